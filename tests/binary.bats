@@ -16,3 +16,10 @@ setup() {
     run readelf --dynamic "$SEQUENCE"
     [[ "$output" == *"Flags: "*PIE* ]]
 }
+
+@test "makes its relocated data read-only and its stack non-executable" {
+    run readelf --program-headers --wide "$SEQUENCE"
+    [[ "$output" == *GNU_RELRO* ]]
+    stack=$(awk '$1 == "GNU_STACK" { print $(NF - 1) }' <<<"$output")
+    [ "$stack" = RW ]
+}

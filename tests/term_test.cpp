@@ -26,8 +26,8 @@ INSTANTIATE_TEST_SUITE_P(Terms, GetTermKnown,
                                          KnownTerm{4, 16}, KnownTerm{5, 21}, KnownTerm{6, 27},
                                          KnownTerm{7, 34}, KnownTerm{8, 42}, KnownTerm{9, 51},
                                          KnownTerm{10, 61}, KnownTerm{65535, 2147450886}),
-                         [](const testing::TestParamInfo<KnownTerm> &info) {
-                             return "n" + std::to_string(info.param.n);
+                         [](const testing::TestParamInfo<KnownTerm> &known) {
+                             return "n" + std::to_string(known.param.n);
                          });
 
 // Each call recurses down to position 1, so checking every position would
@@ -51,9 +51,9 @@ TEST_P(GetTermOutOfRange, AbortsNamingThePosition)
 
 INSTANTIATE_TEST_SUITE_P(Positions, GetTermOutOfRange,
                          testing::Values(0, -1, INT_MIN, 65536, INT_MAX),
-                         [](const testing::TestParamInfo<int> &info) {
-                             const std::string digits = std::to_string(info.param);
-                             return info.param < 0 ? "minus" + digits.substr(1) : digits;
+                         [](const testing::TestParamInfo<int> &position) {
+                             const std::string digits = std::to_string(position.param);
+                             return position.param < 0 ? "minus" + digits.substr(1) : digits;
                          });
 
 } // namespace
