@@ -38,6 +38,6 @@ gone='mkfifo fifo; exec 3<>fifo 4>fifo 3<&-'
 @test "runs with standard input closed" { expect 0 "$line" '' '"$SEQUENCE" <&-'; }
 @test "reports a closed standard output" { expect 1 '' $'sequence: write error: Bad file descriptor\n' '"$SEQUENCE" >&-'; }
 @test "reports a full device" { expect 1 '' $'sequence: write error: No space left on device\n' '"$SEQUENCE" >/dev/full'; }
-@test "reports a reader that has gone when SIGPIPE is ignored" { expect 1 '' $'sequence: write error: Broken pipe\n' "$gone; trap '' PIPE; \"\$SEQUENCE\" >&4"; }
-@test "dies of SIGPIPE when the reader has gone" { expect 141 '' '' "$gone; \"\$SEQUENCE\" >&4"; }
+@test "reports a reader that has gone when SIGPIPE is ignored" { expect 1 '' $'sequence: write error: Broken pipe\n' "$gone; env --ignore-signal=PIPE \"\$SEQUENCE\" >&4"; }
+@test "dies of SIGPIPE when the reader has gone" { expect 141 '' '' "$gone; env --default-signal=PIPE \"\$SEQUENCE\" >&4"; }
 @test "exits 1 when standard error cannot be written either" { expect 1 '' '' '"$SEQUENCE" >/dev/full 2>/dev/full'; }
