@@ -6,8 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
+#include <unistd.h>
 
 int getTerm(int n);
+[[noreturn]] void abortOutOfRange(int n, int lastPosition);
+void writeDiagnostic(const std::string &line);
 
 int main()
 {
@@ -16,11 +20,14 @@ int main()
     std::cout << "The #" << position << " term in the sequence is " << term << std::endl;
 
     // make and shell scripts see only the exit status, so a line lost to a
-    // full disk or a closed descriptor must not end in 0. The failed flush
-    // was the last call to set errno, so errno still holds why.
-    if (!std::cout) {
-        const int reason = errno;
-        std::cerr << "sequence: write error: " << std::strerror(reason) << '\n';
+    // full disk or a closed descriptor must not end in 0. NFS, disk quotas
+    // and some FUSE file systems accept a write and report its failure only
+    // at close, and the close at exit drops that report, so standard output
+    // is closed here. The stream's buffer is empty after the flush, so
+    // nothing is written to the descriptor once it is closed. errno still
+    // holds why the last of these calls failed.
+    if (!std::cout || close(STDOUT_FILENO) != 0) {
+        writeDiagnostic("sequence: write error: " + std::string(std::strerror(errno)) + '\n');
         return 1;
     }
     return 0;
@@ -32,13 +39,27 @@ int getTerm(int n)
     // position the term, n(n + 1)/2 + 6, no longer fits in an int. Either way
     // the caller has a bug that no result could cover.
     constexpr int lastPosition = 65535;
-    if (n < 1 || n > lastPosition) {
-        std::cerr << "sequence: getTerm: position " << n << " is outside 1 to " << lastPosition
-                  << '\n';
-        std::abort();
-    }
+    if (n < 1 || n > lastPosition)
+        abortOutOfRange(n, lastPosition);
     if (n == 1)
         return 7;
     const int thisTerm = getTerm(n - 1) + n;
     return thisTerm;
+}
+
+// The line is composed here rather than in getTerm, where an unoptimised
+// build would give its text room in every frame of the recursion.
+void abortOutOfRange(int n, int lastPosition)
+{
+    writeDiagnostic("sequence: getTerm: position " + std::to_string(n) + " is outside 1 to " +
+                    std::to_string(lastPosition) + '\n');
+    std::abort();
+}
+
+// One write(2) for the whole line, so that a line from another process that
+// shares standard error cannot land inside it. If standard error cannot be
+// written either, the exit status is all that is left to tell.
+void writeDiagnostic(const std::string &line)
+{
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
 }

@@ -8,6 +8,10 @@ setup() {
     : "${SEQUENCE:?set SEQUENCE to the program under test}"
     SEQUENCE=$(readlink -f "$SEQUENCE")
     export SEQUENCE
+    if [ -n "${CLOSE_FAILS-}" ]; then
+        CLOSE_FAILS=$(readlink -f "$CLOSE_FAILS")
+        export CLOSE_FAILS
+    fi
     cd "$BATS_TEST_TMPDIR" || exit
 }
 
@@ -15,17 +19,29 @@ line=$'The #5 term in the sequence is 21\n'
 
 # expect STATUS STDOUT STDERR SCRIPT
 # Runs SCRIPT in bash, with its standard output and standard error in files,
-# and compares its exit status and both files, byte for byte.
+# and compares its exit status and both files, byte for byte. A failing case
+# shows each of the three that differs.
 expect() {
-    local status=0
+    local status=0 differs=0
     bash -c "$4" >stdout 2>stderr || status=$?
-    diff -u <(printf %s "$2") stdout
-    diff -u <(printf %s "$3") stderr
+    diff -u --label 'expected stdout' --label stdout <(printf %s "$2") stdout || differs=1
+    diff -u --label 'expected stderr' --label stderr <(printf %s "$3") stderr || differs=1
     if [ "$status" -ne "$1" ]; then
         echo "exit status $status, expected $1"
-        return 1
+        differs=1
     fi
+    return "$differs"
 }
+
+# The close of standard output fails through a preloaded library, which
+# cannot come before the sanitizers' runtime.
+needs_close_fault() {
+    if [ -n "${SANITIZED-}" ]; then
+        skip "the sanitizers' runtime must be the first library loaded"
+    fi
+    : "${CLOSE_FAILS:?set CLOSE_FAILS to the library that makes close fail}"
+}
+closing='LD_PRELOAD=$CLOSE_FAILS CLOSE_FAILS_WITH'
 
 # A pipe whose reader has gone: fd 3 opens the FIFO for reading and writing,
 # so that fd 4 can open it for writing without blocking, and then closes.
@@ -41,3 +57,29 @@ gone='mkfifo fifo; exec 3<>fifo 4>fifo 3<&-'
 @test "reports a reader that has gone when SIGPIPE is ignored" { expect 1 '' $'sequence: write error: Broken pipe\n' "$gone; env --ignore-signal=PIPE \"\$SEQUENCE\" >&4"; }
 @test "dies of SIGPIPE when the reader has gone" { expect 141 '' '' "$gone; env --default-signal=PIPE \"\$SEQUENCE\" >&4"; }
 @test "exits 1 when standard error cannot be written either" { expect 1 '' '' '"$SEQUENCE" >/dev/full 2>/dev/full'; }
+@test "reports an I/O error at close" { needs_close_fault; expect 1 "$line" $'sequence: write error: Input/output error\n' "$closing=EIO \"\$SEQUENCE\""; }
+@test "reports an exceeded quota at close" { needs_close_fault; expect 1 "$line" $'sequence: write error: Disk quota exceeded\n' "$closing=EDQUOT \"\$SEQUENCE\""; }
+@test "reports a full device at close" { needs_close_fault; expect 1 "$line" $'sequence: write error: No space left on device\n' "$closing=ENOSPC \"\$SEQUENCE\""; }
+@test "reports a failed write once, not again at close" { needs_close_fault; expect 1 '' $'sequence: write error: No space left on device\n' "$closing=EIO \"\$SEQUENCE\" >/dev/full"; }
+
+# trace STDOUT: runs the program with its standard output sent to STDOUT
+# and its standard error to a file, and prints the writes and closes of standard output and standard error
+# that strace records. LeakSanitizer refuses to run under strace, and this
+# program allocates nothing for it to find.
+trace() {
+    ASAN_OPTIONS=detect_leaks=0 "$STRACE" -o trace -qq -s 100 -e trace=write,close \
+        "$SEQUENCE" >"$1" 2>stderr || true
+    sed -En '/^(write|close)\([12][,)]/s/\) +=/) =/p' trace
+}
+
+@test "writes the line in one write, then closes standard output and writes nothing more" {
+    run trace stdout
+    [ "$output" = 'write(1, "The #5 term in the sequence is 21\n", 34) = 34
+close(1) = 0' ]
+}
+
+@test "writes its diagnostic in one write" {
+    run trace /dev/full
+    [ "$output" = 'write(1, "The #5 term in the sequence is 21\n", 34) = -1 ENOSPC (No space left on device)
+write(2, "sequence: write error: No space left on device\n", 47) = 47' ]
+}

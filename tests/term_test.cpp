@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <csignal>
+#include <cstdint>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
-int getTerm(int n);
+// The program itself, with its entry point renamed so that GoogleTest's takes
+// its place: the tests call getTerm as the program declares it.
+#define main sequenceMain
+#include "main.cpp" // NOLINT(bugprone-suspicious-include)
+#undef main
 
 namespace {
 
@@ -33,11 +42,30 @@ INSTANTIATE_TEST_SUITE_P(Terms, GetTermKnown,
 // Each call recurses down to position 1, so checking every position would
 // take quadratic time: every position up to 1000, then every 31st, and the
 // last one.
+std::vector<int> sampledPositions()
+{
+    std::vector<int> positions;
+    for (int n = 1; n < 65535; n += n < 1000 ? 1 : 31)
+        positions.push_back(n);
+    positions.push_back(65535);
+    return positions;
+}
+
+TEST(GetTerm, MatchesTheClosedForm)
+{
+    for (const int n : sampledPositions()) {
+        const std::int64_t closedForm = std::int64_t{n} * (n + 1) / 2 + 6;
+        ASSERT_EQ(getTerm(n), closedForm) << "at n = " << n;
+    }
+}
+
 TEST(GetTerm, GrowsByThePositionAtEachStep)
 {
-    for (int n = 2; n <= 65535; n += n < 1000 ? 1 : 31)
-        ASSERT_EQ(getTerm(n) - getTerm(n - 1), n) << "at n = " << n;
-    EXPECT_EQ(getTerm(65535) - getTerm(65534), 65535);
+    for (const int n : sampledPositions()) {
+        if (n > 1) {
+            ASSERT_EQ(getTerm(n) - getTerm(n - 1), n) << "at n = " << n;
+        }
+    }
 }
 
 class GetTermOutOfRange : public testing::TestWithParam<int> {};
@@ -55,5 +83,27 @@ INSTANTIATE_TEST_SUITE_P(Positions, GetTermOutOfRange,
                              const std::string digits = std::to_string(position.param);
                              return position.param < 0 ? "minus" + digits.substr(1) : digits;
                          });
+
+// A sequenced-packet socket keeps each write(2) as a message of its own, so
+// standard error on one shows whether the line went out in one piece.
+TEST(GetTermOutOfRangeDeathTest, WritesItsLineInOneWrite)
+{
+    std::array<int, 2> ends{};
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data()), 0);
+    EXPECT_EXIT(
+        {
+            dup2(ends[1], STDERR_FILENO);
+            getTerm(0);
+        },
+        testing::KilledBySignal(SIGABRT), "");
+    std::array<char, 256> message{};
+    const ssize_t length = recv(ends[0], message.data(), message.size(), MSG_DONTWAIT);
+    ASSERT_GT(length, 0);
+    EXPECT_EQ(std::string(message.data(), static_cast<std::size_t>(length)),
+              "sequence: getTerm: position 0 is outside 1 to 65535\n");
+    EXPECT_LT(recv(ends[0], message.data(), message.size(), MSG_DONTWAIT), 0) << "a second write";
+    close(ends[0]);
+    close(ends[1]);
+}
 
 } // namespace
