@@ -8,6 +8,7 @@ setup() {
     : "${SEQUENCE:?set SEQUENCE to the program under test}"
     SEQUENCE=$(readlink -f "$SEQUENCE")
     export SEQUENCE
+    STRACE=${STRACE:-strace}
     if [ -n "${CLOSE_FAILS-}" ]; then
         CLOSE_FAILS=$(readlink -f "$CLOSE_FAILS")
         export CLOSE_FAILS
@@ -63,9 +64,9 @@ gone='mkfifo fifo; exec 3<>fifo 4>fifo 3<&-'
 @test "reports a failed write once, not again at close" { needs_close_fault; expect 1 '' $'sequence: write error: No space left on device\n' "$closing=EIO \"\$SEQUENCE\" >/dev/full"; }
 
 # trace STDOUT: runs the program with its standard output sent to STDOUT
-# and its standard error to a file, and prints the writes and closes of standard output and standard error
-# that strace records. LeakSanitizer refuses to run under strace, and this
-# program allocates nothing for it to find.
+# and its standard error to a file, and prints the writes and closes of
+# both that strace records. LeakSanitizer refuses to run under strace, so it
+# is off for these runs alone.
 trace() {
     ASAN_OPTIONS=detect_leaks=0 "$STRACE" -o trace -qq -s 100 -e trace=write,close \
         "$SEQUENCE" >"$1" 2>stderr || true

@@ -96,14 +96,18 @@ TEST(GetTermOutOfRangeDeathTest, WritesItsLineInOneWrite)
             getTerm(0);
         },
         testing::KilledBySignal(SIGABRT), "");
+    // With the child gone, this is the last end that can write, so once it
+    // is closed, a read past the last message finds the end of the stream.
+    close(ends[1]);
     std::array<char, 256> message{};
     const ssize_t length = recv(ends[0], message.data(), message.size(), MSG_DONTWAIT);
+    std::array<char, 256> rest{};
+    const ssize_t restLength = recv(ends[0], rest.data(), rest.size(), MSG_DONTWAIT);
+    close(ends[0]);
     ASSERT_GT(length, 0);
     EXPECT_EQ(std::string(message.data(), static_cast<std::size_t>(length)),
               "sequence: getTerm: position 0 is outside 1 to 65535\n");
-    EXPECT_LT(recv(ends[0], message.data(), message.size(), MSG_DONTWAIT), 0) << "a second write";
-    close(ends[0]);
-    close(ends[1]);
+    EXPECT_EQ(restLength, 0) << "the line went out in more than one write";
 }
 
 } // namespace
