@@ -7,17 +7,20 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <sys/types.h>
 #include <unistd.h>
 
+namespace {
 int getTerm(int n);
 [[noreturn]] void abortOutOfRange(int n, int lastPosition);
 void writeDiagnostic(const std::string &line);
+} // namespace
 
 int main()
 {
     constexpr int position = 5;
     const int term = getTerm(position);
-    std::cout << "The #" << position << " term in the sequence is " << term << std::endl;
+    std::cout << "The #" << position << " term in the sequence is " << term << '\n' << std::flush;
 
     // make and shell scripts see only the exit status, so a line lost to a
     // full disk or a closed descriptor must not end in 0. NFS, disk quotas
@@ -32,6 +35,8 @@ int main()
     }
     return 0;
 }
+
+namespace {
 
 int getTerm(int n)
 {
@@ -63,3 +68,5 @@ void writeDiagnostic(const std::string &line)
 {
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
 }
+
+} // namespace

@@ -3,9 +3,11 @@
 #include <array>
 #include <climits>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <sys/socket.h>
+#include <sys/types.h>
 #include <unistd.h>
 #include <vector>
 
@@ -54,7 +56,7 @@ std::vector<int> sampledPositions()
 TEST(GetTerm, MatchesTheClosedForm)
 {
     for (const int n : sampledPositions()) {
-        const std::int64_t closedForm = std::int64_t{n} * (n + 1) / 2 + 6;
+        const std::int64_t closedForm = (std::int64_t{n} * (n + 1) / 2) + 6;
         ASSERT_EQ(getTerm(n), closedForm) << "at n = " << n;
     }
 }
