@@ -5,11 +5,17 @@ setup() {
     : "${SEQUENCE:?set SEQUENCE to the program under test}"
 }
 
-@test "needs only the C library and the loader" {
-    run ldd "$SEQUENCE"
+# Read from the executable itself rather than from ldd, so that neither
+# where the machine keeps its loader nor the architecture matters. The C
+# library's own loader is named too, as the C++ runtime linked into the
+# program takes thread-local storage and the unwinder's tables from it.
+@test "needs no library but the C library and its loader" {
+    run readelf --program-headers --dynamic --wide "$SEQUENCE"
     [ "$status" -eq 0 ]
-    libraries=$(awk '{ print $1 }' <<<"$output" | sort | tr '\n' ' ')
-    [ "$libraries" = "/lib64/ld-linux-x86-64.so.2 libc.so.6 linux-vdso.so.1 " ]
+    loader=$(sed -n 's|.*\[Requesting program interpreter: .*/\(.*\)\]$|\1|p' <<<"$output")
+    [ -n "$loader" ]
+    needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' <<<"$output" | grep -vxF "$loader" | tr '\n' ' ')
+    [ "$needed" = "libc.so.6 " ]
 }
 
 @test "is a position-independent executable" {
