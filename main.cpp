@@ -12,7 +12,7 @@
 
 namespace {
 int getTerm(int n);
-[[noreturn]] void abortOutOfRange(int n, int lastPosition);
+[[noreturn, gnu::noinline]] void abortOutOfRange(int n, int lastPosition);
 void writeDiagnostic(const std::string &line);
 } // namespace
 
@@ -52,8 +52,10 @@ int getTerm(int n)
     return thisTerm;
 }
 
-// The line is composed here rather than in getTerm, where an unoptimised
-// build would give its text room in every frame of the recursion.
+// getTerm recurses once for each position, up to 65535 deep, so whatever its
+// frame holds is paid for 65535 times. The line is composed here, and this is
+// never inlined, to keep room for its text out of that frame: inlined, which
+// GCC otherwise does at -O1, it takes the recursion past the usual 8 MiB stack.
 void abortOutOfRange(int n, int lastPosition)
 {
     writeDiagnostic("sequence: getTerm: position " + std::to_string(n) + " is outside 1 to " +

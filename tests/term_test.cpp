@@ -5,6 +5,9 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <pthread.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/types.h>
@@ -68,6 +71,47 @@ TEST(GetTerm, GrowsByThePositionAtEachStep)
             ASSERT_EQ(getTerm(n) - getTerm(n - 1), n) << "at n = " << n;
         }
     }
+}
+
+// getTerm recurses once for each position, so whether the last position
+// fits in a stack depends on its frame, which the compiler, the optimisation
+// level and the sanitizers decide. The largest frame measured takes 64 bytes
+// a position (-O0 with UndefinedBehaviorSanitizer, g++ and clang++ alike),
+// 4 MiB in all; a thread of its own gives the recursion half as much again,
+// so that a frame that grows fails here at every level, whatever stack the
+// test itself runs in, rather than only once it no longer fits in the
+// usual 8 MiB.
+constexpr std::size_t stackBudget = std::size_t{6} << 20;
+
+void *lastTermInto(void *term)
+{
+    *static_cast<int *>(term) = getTerm(65535);
+    return nullptr;
+}
+
+// Writes the last term, computed in a thread with a stack of the budget,
+// and exits 0; or exits 2 if there is no such thread.
+[[noreturn]] void writeLastTermFromASmallStack()
+{
+    pthread_attr_t attributes;
+    pthread_t thread;
+    int term = 0;
+    if (pthread_attr_init(&attributes) != 0 ||
+        pthread_attr_setstacksize(&attributes, stackBudget) != 0 ||
+        pthread_create(&thread, &attributes, lastTermInto, &term) != 0 ||
+        pthread_join(thread, nullptr) != 0) {
+        static_cast<void>(std::fputs("could not start a thread\n", stderr));
+        std::_Exit(2);
+    }
+    static_cast<void>(std::fprintf(stderr, "getTerm(65535) = %d\n", term));
+    std::_Exit(0);
+}
+
+// In a child process, so that a stack that overflows fails this test alone.
+TEST(GetTermDeathTest, ReachesTheLastPositionInASmallStack)
+{
+    EXPECT_EXIT(writeLastTermFromASmallStack(), testing::ExitedWithCode(0),
+                "^getTerm\\(65535\\) = 2147450886\n$");
 }
 
 class GetTermOutOfRange : public testing::TestWithParam<int> {};
