@@ -114,16 +114,16 @@ TEST(GetTermDeathTest, ReachesTheLastPositionInASmallStack)
                 "^getTerm\\(65535\\) = 2147450886\n$");
 }
 
-class GetTermOutOfRange : public testing::TestWithParam<int> {};
+class GetTermOutOfRangeDeathTest : public testing::TestWithParam<int> {};
 
-TEST_P(GetTermOutOfRange, AbortsNamingThePosition)
+TEST_P(GetTermOutOfRangeDeathTest, AbortsNamingThePosition)
 {
     const int n = GetParam();
     EXPECT_EXIT(getTerm(n), testing::KilledBySignal(SIGABRT),
                 "^sequence: getTerm: position " + std::to_string(n) + " is outside 1 to 65535\n$");
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, GetTermOutOfRange,
+INSTANTIATE_TEST_SUITE_P(Positions, GetTermOutOfRangeDeathTest,
                          testing::Values(0, -1, INT_MIN, 65536, INT_MAX),
                          [](const testing::TestParamInfo<int> &position) {
                              const std::string digits = std::to_string(position.param);
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, GetTermOutOfRange,
 
 // A sequenced-packet socket keeps each write(2) as a message of its own, so
 // standard error on one shows whether the line went out in one piece.
-TEST(GetTermOutOfRangeDeathTest, WritesItsLineInOneWrite)
+TEST(GetTermDeathTest, WritesItsOutOfRangeLineInOneWrite)
 {
     std::array<int, 2> ends{};
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data()), 0);
