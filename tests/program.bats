@@ -35,10 +35,10 @@ expect() {
 }
 
 # The close of standard output fails through a preloaded library, which
-# cannot come before the sanitizers' runtime.
+# tests/CMakeLists.txt leaves out of a sanitized build, and says why.
 needs_close_fault() {
     if [ -n "${SANITIZED-}" ]; then
-        skip "the sanitizers' runtime must be the first library loaded"
+        skip "no preloaded fault in a sanitized build"
     fi
     : "${CLOSE_FAILS:?set CLOSE_FAILS to the library that makes close fail}"
 }
