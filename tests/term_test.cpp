@@ -73,14 +73,12 @@ TEST(GetTerm, GrowsByThePositionAtEachStep)
     }
 }
 
-// getTerm recurses once for each position, so whether the last position
-// fits in a stack depends on its frame, which the compiler, the optimisation
-// level and the sanitizers decide. The largest frame measured takes 64 bytes
-// a position (-O0 with UndefinedBehaviorSanitizer, g++ and clang++ alike),
-// 4 MiB in all; a thread of its own gives the recursion half as much again,
-// so that a frame that grows fails here at every level, whatever stack the
-// test itself runs in, rather than only once it no longer fits in the
-// usual 8 MiB.
+// Whether the last position fits in a stack depends on the recursion's frame
+// (main.cpp says why). The largest frame measured takes 64 bytes a position
+// (-O0 with UndefinedBehaviorSanitizer, g++ and clang++ alike), 4 MiB in all;
+// a thread of its own gives the recursion half as much again, so that a
+// frame that grows fails here, whatever stack the tests run in, before it
+// fails in the usual 8 MiB.
 constexpr std::size_t stackBudget = std::size_t{6} << 20;
 
 void *lastTermInto(void *term)
