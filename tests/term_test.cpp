@@ -76,9 +76,11 @@ TEST(GetTerm, GrowsByThePositionAtEachStep)
 // Whether the last position fits in a stack depends on the recursion's frame
 // (main.cpp says why). The largest frame measured takes 64 bytes a position
 // (-O0 with UndefinedBehaviorSanitizer, g++ and clang++ alike), 4 MiB in all;
-// a thread of its own gives the recursion half as much again, so that a
-// frame that grows fails here, whatever stack the tests run in, before it
-// fails in the usual 8 MiB.
+// a thread of its own gives the recursion half as much again. Frames come in
+// steps of 16 bytes, and at 65535 positions this thread holds frames of up to
+// 80 bytes (96 no longer fits with the thread's own overhead), where the usual
+// 8 MiB holds 112. So a frame that grows fails here, whatever stack the tests
+// run in, one or two sizes before it fails in use.
 constexpr std::size_t stackBudget = std::size_t{6} << 20;
 
 void *lastTermInto(void *term)
