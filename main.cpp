@@ -2,18 +2,25 @@
 // at position 1 and grows at each later position by that position:
 // 7, 9, 12, 16, 21, ...
 
+#include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <iostream>
-#include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <unistd.h>
 
 namespace {
 int getTerm(int n);
 [[noreturn, gnu::noinline]] void abortOutOfRange(int n, int lastPosition);
-void writeDiagnostic(const std::string &line);
+// Room for any int in decimal, as long as "-2147483648".
+using Digits = std::array<char, 11>;
+std::string_view decimal(int value, Digits &digits);
+void writeDiagnostic(std::initializer_list<std::string_view> pieces);
 } // namespace
 
 int main()
@@ -30,7 +37,7 @@ int main()
     // nothing is written to the descriptor once it is closed. errno still
     // holds why the last of these calls failed.
     if (!std::cout || close(STDOUT_FILENO) != 0) {
-        writeDiagnostic("sequence: write error: " + std::string(std::strerror(errno)) + '\n');
+        writeDiagnostic({"sequence: write error: ", std::strerror(errno)});
         return 1;
     }
     return 0;
@@ -53,22 +60,41 @@ int getTerm(int n)
 }
 
 // getTerm recurses once for each position, up to 65535 deep, so whatever its
-// frame holds is paid for 65535 times. The line is composed here, and this is
-// never inlined, to keep room for its text out of that frame: inlined, which
-// GCC otherwise does at -O1, it takes the recursion past the usual 8 MiB stack.
+// frame holds is paid for 65535 times. The line is composed from here, and
+// this is never inlined, to keep the buffers for its text out of that frame:
+// inlined, which GCC otherwise does at -O1, they take it from 16 bytes a
+// position to 112, 7 MiB in all, and with a sanitizer past the usual 8 MiB
+// stack.
 void abortOutOfRange(int n, int lastPosition)
 {
-    writeDiagnostic("sequence: getTerm: position " + std::to_string(n) + " is outside 1 to " +
-                    std::to_string(lastPosition) + '\n');
+    Digits position{};
+    Digits last{};
+    writeDiagnostic({"sequence: getTerm: position ", decimal(n, position), " is outside 1 to ",
+                     decimal(lastPosition, last)});
     std::abort();
 }
 
-// One write(2) for the whole line, so that a line from another process that
-// shares standard error cannot land inside it. If standard error cannot be
-// written either, the exit status is all that is left to tell.
-void writeDiagnostic(const std::string &line)
+std::string_view decimal(int value, Digits &digits)
 {
-    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    return {digits.data(), static_cast<std::size_t>(end - digits.data())};
+}
+
+// Writes the pieces and a newline as one line, in one write(2), so that a
+// line from another process that shares standard error cannot land inside
+// it. The line is put together in a buffer of this frame's, not on the heap:
+// a failure must be reported when memory is short too, as under ulimit -v,
+// and there an allocation that failed would end the run in std::terminate
+// instead of the line. If standard error cannot be written either, the exit
+// status is all that is left to tell.
+void writeDiagnostic(std::initializer_list<std::string_view> pieces)
+{
+    std::array<char, 256> line{};
+    std::size_t length = 0;
+    for (const std::string_view piece : pieces)
+        length += piece.copy(line.data() + length, line.size() - 1 - length);
+    line[length++] = '\n';
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), length);
 }
 
 } // namespace
