@@ -9,10 +9,12 @@ setup() {
     SEQUENCE=$(readlink -f "$SEQUENCE")
     export SEQUENCE
     STRACE=${STRACE:-strace}
-    if [ -n "${CLOSE_FAILS-}" ]; then
-        CLOSE_FAILS=$(readlink -f "$CLOSE_FAILS")
-        export CLOSE_FAILS
-    fi
+    local fault
+    for fault in CLOSE_FAILS ALLOCATION_FAILS; do
+        if [ -n "${!fault-}" ]; then
+            export "$fault=$(readlink -f "${!fault}")"
+        fi
+    done
     cd "$BATS_TEST_TMPDIR" || exit
 }
 
@@ -34,15 +36,44 @@ expect() {
     return "$differs"
 }
 
-# The close of standard output fails through a preloaded library, which
-# tests/CMakeLists.txt leaves out of a sanitized build, and says why.
-needs_close_fault() {
+# needs_fault VARIABLE WHAT: a fault comes from a library that the case
+# preloads, named by VARIABLE; tests/CMakeLists.txt leaves these out of a
+# sanitized build, and says why.
+needs_fault() {
     if [ -n "${SANITIZED-}" ]; then
         skip "no preloaded fault in a sanitized build"
     fi
-    : "${CLOSE_FAILS:?set CLOSE_FAILS to the library that makes close fail}"
+    if [ -z "${!1-}" ]; then
+        echo "set $1 to the library that makes $2 fail"
+        return 1
+    fi
 }
 closing='LD_PRELOAD=$CLOSE_FAILS CLOSE_FAILS_WITH'
+failing='LD_PRELOAD=$ALLOCATION_FAILS ALLOCATION_FAILS_AT'
+
+# expect_without_memory STATUS STDOUT STDERR REDIRECTION: runs the program
+# with REDIRECTION as expect does, first with every allocation failing and
+# then with each allocation that such a run makes failing alone.
+expect_without_memory() {
+    local count at
+    bash -c "LD_PRELOAD=\$ALLOCATION_FAILS ALLOCATIONS_COUNTED_TO=3 \"\$SEQUENCE\" $4 3>count" \
+        >counted 2>&1 || true
+    count=$(<count)
+    if ! [[ $count =~ ^[1-9][0-9]*$ ]]; then
+        echo "expected a count of the program's allocations; found '$count'"
+        return 1
+    fi
+    expect "$1" "$2" "$3" "$failing=1- \"\$SEQUENCE\" $4" || {
+        echo "with every allocation failing"
+        return 1
+    }
+    for ((at = 1; at <= count; at++)); do
+        expect "$1" "$2" "$3" "$failing=$at \"\$SEQUENCE\" $4" || {
+            echo "with allocation $at of $count failing"
+            return 1
+        }
+    done
+}
 
 # A pipe whose reader has gone: fd 3 opens the FIFO for reading and writing,
 # so that fd 4 can open it for writing without blocking, and then closes.
@@ -58,10 +89,13 @@ gone='mkfifo fifo; exec 3<>fifo 4>fifo 3<&-'
 @test "reports a reader that has gone when SIGPIPE is ignored" { expect 1 '' $'sequence: write error: Broken pipe\n' "$gone; env --ignore-signal=PIPE \"\$SEQUENCE\" >&4"; }
 @test "dies of SIGPIPE when the reader has gone" { expect 141 '' '' "$gone; env --default-signal=PIPE \"\$SEQUENCE\" >&4"; }
 @test "exits 1 when standard error cannot be written either" { expect 1 '' '' '"$SEQUENCE" >/dev/full 2>/dev/full'; }
-@test "reports an I/O error at close" { needs_close_fault; expect 1 "$line" $'sequence: write error: Input/output error\n' "$closing=EIO \"\$SEQUENCE\""; }
-@test "reports an exceeded quota at close" { needs_close_fault; expect 1 "$line" $'sequence: write error: Disk quota exceeded\n' "$closing=EDQUOT \"\$SEQUENCE\""; }
-@test "reports a full device at close" { needs_close_fault; expect 1 "$line" $'sequence: write error: No space left on device\n' "$closing=ENOSPC \"\$SEQUENCE\""; }
-@test "reports a failed write once, not again at close" { needs_close_fault; expect 1 '' $'sequence: write error: No space left on device\n' "$closing=EIO \"\$SEQUENCE\" >/dev/full"; }
+@test "reports an I/O error at close" { needs_fault CLOSE_FAILS close; expect 1 "$line" $'sequence: write error: Input/output error\n' "$closing=EIO \"\$SEQUENCE\""; }
+@test "reports an exceeded quota at close" { needs_fault CLOSE_FAILS close; expect 1 "$line" $'sequence: write error: Disk quota exceeded\n' "$closing=EDQUOT \"\$SEQUENCE\""; }
+@test "reports a full device at close" { needs_fault CLOSE_FAILS close; expect 1 "$line" $'sequence: write error: No space left on device\n' "$closing=ENOSPC \"\$SEQUENCE\""; }
+@test "reports a failed write once, not again at close" { needs_fault CLOSE_FAILS close; expect 1 '' $'sequence: write error: No space left on device\n' "$closing=EIO \"\$SEQUENCE\" >/dev/full"; }
+@test "writes the line to a file when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 0 "$line" '' ''; }
+@test "reports a full device when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' $'sequence: write error: No space left on device\n' '>/dev/full'; }
+@test "reports a closed standard output when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' $'sequence: write error: Bad file descriptor\n' '>&-'; }
 
 # trace STDOUT: runs the program with its standard output sent to STDOUT
 # and its standard error to a file, and prints the writes and closes of

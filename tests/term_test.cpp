@@ -20,6 +20,8 @@
 #include "main.cpp" // NOLINT(bugprone-suspicious-include)
 #undef main
 
+#include "new_fails.h"
+
 namespace {
 
 struct KnownTerm {
@@ -130,18 +132,27 @@ INSTANTIATE_TEST_SUITE_P(Positions, GetTermOutOfRangeDeathTest,
                              return position.param < 0 ? "minus" + digits.substr(1) : digits;
                          });
 
+// What a child does to write the out-of-range line to DESTINATION, with
+// memory to be had or with none. It is noexcept, so that an exception ends
+// the child in std::terminate, as it would end the program, rather than in
+// GoogleTest's handler.
+void writeOutOfRangeLine(int destination, bool withoutMemory) noexcept
+{
+    dup2(destination, STDERR_FILENO);
+    if (withoutMemory)
+        failEveryNew();
+    getTerm(0);
+}
+
 // A sequenced-packet socket keeps each write(2) as a message of its own, so
-// standard error on one shows whether the line went out in one piece.
-TEST(GetTermDeathTest, WritesItsOutOfRangeLineInOneWrite)
+// standard error on one shows whether the line went out whole, in one piece.
+class GetTermOutOfRangeLineDeathTest : public testing::TestWithParam<bool> {};
+
+TEST_P(GetTermOutOfRangeLineDeathTest, WritesTheWholeLineInOneWrite)
 {
     std::array<int, 2> ends{};
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends.data()), 0);
-    EXPECT_EXIT(
-        {
-            dup2(ends[1], STDERR_FILENO);
-            getTerm(0);
-        },
-        testing::KilledBySignal(SIGABRT), "");
+    EXPECT_EXIT(writeOutOfRangeLine(ends[1], GetParam()), testing::KilledBySignal(SIGABRT), "");
     // With the child gone, this is the last end that can write, so once it
     // is closed, a read past the last message finds the end of the stream.
     close(ends[1]);
@@ -155,5 +166,10 @@ TEST(GetTermDeathTest, WritesItsOutOfRangeLineInOneWrite)
               "sequence: getTerm: position 0 is outside 1 to 65535\n");
     EXPECT_EQ(restLength, 0) << "the line went out in more than one write";
 }
+
+INSTANTIATE_TEST_SUITE_P(Memory, GetTermOutOfRangeLineDeathTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool> &withoutMemory) {
+                             return withoutMemory.param ? "WithoutMemory" : "WithMemory";
+                         });
 
 } // namespace
