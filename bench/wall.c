@@ -6,9 +6,12 @@
  * runs every COMMAND once a round, in a new order each round, so that
  * whatever else the machine is doing falls on all of them alike, and prints
  * the median time of each in microseconds, one line each, in the order
- * given. Each command is named by its path and started as a shell starts
- * one, by posix_spawn, with wall's own environment and with its standard
- * output on /dev/null. */
+ * given. Each command is named by its path and started by posix_spawn,
+ * with wall's own environment and with its standard output on /dev/null;
+ * glibc makes the child with clone3(CLONE_VM|CLONE_VFORK), so nothing of
+ * wall's memory is copied. No shell comes between, and every command is
+ * started in the same way by the same small process, so that the time it
+ * takes to start one falls alike on every row, the floor's included. */
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdio.h>

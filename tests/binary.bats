@@ -8,7 +8,9 @@ setup() {
 # Read from the executable itself rather than from ldd, so that neither
 # where the machine keeps its loader nor the architecture matters. The C
 # library's own loader is named too, as the C++ runtime linked into the
-# program takes thread-local storage and the unwinder's tables from it.
+# program takes its thread-local storage from it (__tls_get_addr); the
+# unwinder's lookup of its tables, _dl_find_object, comes from libc.so.6,
+# under whose versions readelf -V lists it.
 @test "needs no library but the C library and its loader" {
     run readelf --program-headers --dynamic --wide "$SEQUENCE"
     [ "$status" -eq 0 ]

@@ -1,7 +1,11 @@
 #!/usr/bin/env bats
 # The program as its users run it: the bytes it writes to standard output and
 # standard error, and its exit status, with its output sent to different places.
-# Each case's script is expanded by the bash that runs it, not here.
+# Each case's script is run by a bash of its own, which expands the names in
+# it, such as $SEQUENCE. Where a script is written in double quotes, the
+# snippets $gone, $closing and $failing are spliced in here, where it is
+# written; the names in those snippets, and those written as \$SEQUENCE, are
+# left for that bash to expand.
 # shellcheck disable=SC2016
 
 setup() {
