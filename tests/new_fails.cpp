@@ -22,17 +22,17 @@ void failEveryNew()
     newFails = true;
 }
 
-void *operator new(std::size_t size)
-{
-    void *block = newFails ? nullptr : std::malloc(size == 0 ? 1 : size);
-    if (block == nullptr)
-        throw std::bad_alloc();
-    return block;
-}
-
 void *operator new(std::size_t size, const std::nothrow_t & /*nothrow*/) noexcept
 {
     return newFails ? nullptr : std::malloc(size == 0 ? 1 : size);
+}
+
+void *operator new(std::size_t size)
+{
+    void *block = operator new(size, std::nothrow);
+    if (block == nullptr)
+        throw std::bad_alloc();
+    return block;
 }
 
 void operator delete(void *block) noexcept
