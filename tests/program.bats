@@ -101,6 +101,22 @@ gone='mkfifo fifo; exec 3<>fifo 4>fifo 3<&-'
 @test "reports a full device when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' $'sequence: write error: No space left on device\n' '>/dev/full'; }
 @test "reports a closed standard output when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' $'sequence: write error: Bad file descriptor\n' '>&-'; }
 
+# A library that a case preloads must change nothing in the program but the
+# fault that it makes, so it needs the C library alone, as the program does,
+# and brings no C++ runtime of its own into the program.
+@test "preloads faults that need no library but the C library" {
+    needs_fault CLOSE_FAILS close
+    needs_fault ALLOCATION_FAILS allocation
+    local fault needed
+    for fault in "$CLOSE_FAILS" "$ALLOCATION_FAILS"; do
+        needed=$(readelf --dynamic --wide "$fault" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' | tr '\n' ' ')
+        if [ "$needed" != "libc.so.6 " ]; then
+            echo "${fault##*/} needs '$needed', not libc.so.6 alone"
+            return 1
+        fi
+    done
+}
+
 # trace STDOUT: runs the program with its standard output sent to STDOUT
 # and its standard error to a file, and prints the writes and closes of
 # both that strace records. LeakSanitizer refuses to run under strace, so it
