@@ -6,6 +6,8 @@
 // Where ALLOCATIONS_COUNTED_TO names a descriptor, the number of calls is
 // written to it at exit, so that a test can make each one fail in turn.
 
+#include "libc_allocator.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
@@ -16,17 +18,6 @@
 #include <sys/types.h>
 #include <system_error>
 #include <unistd.h>
-
-// The C library's own allocator, which it exports under these names so that
-// a library that takes the place of malloc can hand calls on to it. The
-// names are the C library's, reserved for it.
-// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
-extern "C" {
-void *__libc_malloc(std::size_t size);
-void *__libc_calloc(std::size_t nmemb, std::size_t size);
-void *__libc_realloc(void *ptr, std::size_t size);
-}
-// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "main.cpp" // NOLINT(bugprone-suspicious-include)
 #undef main
 
-#include "new_fails.h"
+#include "heap_fails.h"
 
 namespace {
 
@@ -133,14 +133,14 @@ INSTANTIATE_TEST_SUITE_P(Positions, GetTermOutOfRangeDeathTest,
                          });
 
 // What a child does to write the out-of-range line to DESTINATION, with
-// memory to be had or with none. It is noexcept, so that an exception ends
-// the child in std::terminate, as it would end the program, rather than in
-// GoogleTest's handler.
-void writeOutOfRangeLine(int destination, bool withoutMemory) noexcept
+// memory to be had or with every allocation failing. It is noexcept, so that
+// an exception ends the child in std::terminate, as it would end the
+// program, rather than in GoogleTest's handler.
+void writeOutOfRangeLine(int destination, bool everyAllocationFails) noexcept
 {
     dup2(destination, STDERR_FILENO);
-    if (withoutMemory)
-        failEveryNew();
+    if (everyAllocationFails)
+        failEveryAllocation();
     getTerm(0);
 }
 
@@ -168,8 +168,9 @@ TEST_P(GetTermOutOfRangeLineDeathTest, WritesTheWholeLineInOneWrite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Memory, GetTermOutOfRangeLineDeathTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool> &withoutMemory) {
-                             return withoutMemory.param ? "WithoutMemory" : "WithMemory";
+                         [](const testing::TestParamInfo<bool> &everyAllocationFails) {
+                             return everyAllocationFails.param ? "WithEveryAllocationFailing"
+                                                               : "WithMemory";
                          });
 
 } // namespace

@@ -1,0 +1,104 @@
+// The heap of term_test, which a test can make fail as a whole: malloc,
+// calloc and realloc in place of the C library's, which its own functions,
+// such as asprintf, take their memory from too, and both forms of new in
+// place of the C++ library's. Until it fails, each call is handed on to
+// the C library's allocator.
+//
+// AddressSanitizer brings a malloc of its own, and a malloc in its place
+// stops the sanitizer as it starts, before main. So with it, malloc, calloc
+// and realloc are left as they are, and only new fails.
+//
+// new and delete are compiled apart from the tests so that g++ does not see
+// new take from malloc() what delete gives to free(), of which it warns as a
+// mismatch. Both forms of new are replaced, so that each delete frees what
+// came from malloc(), as AddressSanitizer checks: otherwise its own nothrow
+// new serves GoogleTest on Debian 13, which frees what that gives with the
+// sized delete.
+
+#include "heap_fails.h"
+
+#include "libc_allocator.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+// g++ 12 tells of AddressSanitizer by __SANITIZE_ADDRESS__ alone, clang++
+// through __has_feature alone.
+#ifdef __SANITIZE_ADDRESS__
+#define ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ADDRESS_SANITIZER
+#endif
+#endif
+
+namespace {
+
+bool heapFails = false;
+
+// What the throwing new gives for what the nothrow new gave.
+void *orBadAlloc(void *block)
+{
+    if (block == nullptr)
+        throw std::bad_alloc();
+    return block;
+}
+
+} // namespace
+
+void failEveryAllocation()
+{
+    heapFails = true;
+}
+
+#ifndef ADDRESS_SANITIZER
+
+namespace {
+
+// What a failed allocation gives.
+void *noMemory()
+{
+    errno = ENOMEM;
+    return nullptr;
+}
+
+} // namespace
+
+extern "C" void *malloc(std::size_t size)
+{
+    return heapFails ? noMemory() : __libc_malloc(size);
+}
+
+extern "C" void *calloc(std::size_t nmemb, std::size_t size)
+{
+    return heapFails ? noMemory() : __libc_calloc(nmemb, size);
+}
+
+extern "C" void *realloc(void *ptr, std::size_t size)
+{
+    return heapFails ? noMemory() : __libc_realloc(ptr, size);
+}
+
+#endif
+
+void *operator new(std::size_t size, const std::nothrow_t & /*nothrow*/) noexcept
+{
+    return heapFails ? nullptr : std::malloc(size == 0 ? 1 : size);
+}
+
+void *operator new(std::size_t size)
+{
+    return orBadAlloc(operator new(size, std::nothrow));
+}
+
+void operator delete(void *block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void *block, std::size_t /*size*/) noexcept
+{
+    std::free(block);
+}
