@@ -64,9 +64,10 @@ bool failsNow()
     if (error != std::errc() || rest != end || fd < 0)
         refuse("ALLOCATIONS_COUNTED_TO is no descriptor: ", counted);
     std::array<char, 24> number{};
-    char *last = std::to_chars(number.data(), number.data() + number.size() - 1, calls).ptr;
-    *last++ = '\n';
-    const auto length = static_cast<std::size_t>(last - number.data());
+    const char *digitsEnd =
+        std::to_chars(number.data(), number.data() + number.size() - 1, calls).ptr;
+    auto length = static_cast<std::size_t>(digitsEnd - number.data());
+    number[length++] = '\n';
     if (write(fd, number.data(), length) != static_cast<ssize_t>(length))
         refuse("cannot write the count to descriptor ", counted);
 }
