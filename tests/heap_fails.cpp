@@ -1,8 +1,8 @@
 // The heap of term_test, which a test can make fail as a whole: malloc,
 // calloc and realloc in place of the C library's, which its own functions,
 // such as asprintf, take their memory from too, and both forms of new in
-// place of the C++ library's. Until it fails, each call is handed on to
-// the C library's allocator.
+// place of the C++ library's. Until a test makes the heap fail, each call
+// is handed on to the C library's allocator.
 //
 // AddressSanitizer brings a malloc of its own, and a malloc in its place
 // stops the sanitizer as it starts, before main. So with it, malloc, calloc

@@ -58,15 +58,15 @@ failing='LD_PRELOAD=$ALLOCATION_FAILS ALLOCATION_FAILS_AT'
 # expect_without_memory STATUS STDOUT STDERR REDIRECTION: runs the program
 # with REDIRECTION as expect does, first with every allocation failing and
 # then with each allocation that such a run makes failing alone. The fault
-# library writes the count as the program exits, so a count, even 0, shows
-# that it was loaded; without one, no case would test what it says.
+# library writes the count as the program exits, so any count, 0 too, shows
+# that it was loaded; with none, the runs below would fail nothing.
 expect_without_memory() {
     local count at
     bash -c "LD_PRELOAD=\$ALLOCATION_FAILS ALLOCATIONS_COUNTED_TO=3 \"\$SEQUENCE\" $4 3>count" \
         >counted 2>&1 || true
     count=$(<count)
     if ! [[ $count =~ ^[0-9]+$ ]]; then
-        echo "expected a count of the program's allocations, which shows that the fault was loaded; found '$count'"
+        echo "expected a count of the program's allocations, to show that the fault was loaded; found '$count'"
         cat counted
         return 1
     fi
