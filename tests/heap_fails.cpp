@@ -17,9 +17,6 @@
 
 #include "heap_fails.h"
 
-#include "libc_allocator.h"
-
-#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -57,29 +54,14 @@ void failEveryAllocation()
 
 namespace {
 
-// What a failed allocation gives.
-void *noMemory()
+bool allocationFails()
 {
-    errno = ENOMEM;
-    return nullptr;
+    return heapFails;
 }
 
 } // namespace
 
-extern "C" void *malloc(std::size_t size)
-{
-    return heapFails ? noMemory() : __libc_malloc(size);
-}
-
-extern "C" void *calloc(std::size_t nmemb, std::size_t size)
-{
-    return heapFails ? noMemory() : __libc_calloc(nmemb, size);
-}
-
-extern "C" void *realloc(void *ptr, std::size_t size)
-{
-    return heapFails ? noMemory() : __libc_realloc(ptr, size);
-}
+#include "allocators.h"
 
 #endif
 

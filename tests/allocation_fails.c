@@ -1,0 +1,73 @@
+// A fault for the program's tests, loaded with LD_PRELOAD: the C library's
+// allocators fail with ENOMEM, as they do when an address-space limit
+// (ulimit -v) or the kernel's strict overcommit leaves no memory to be had.
+// Calls to malloc, calloc and realloc are counted together from 1, and
+// ALLOCATION_FAILS_AT says which fail: "N" the Nth alone, "N-" the Nth and
+// every one after it. Where ALLOCATIONS_COUNTED_TO names a descriptor, the
+// number of calls is written to it at exit, so that a test can make each
+// one fail in turn.
+//
+// It is written in C so that it needs the C library alone. C++'s headers
+// can call into the shared C++ runtime, as the checks of
+// _GLIBCXX_ASSERTIONS do, which GCC 15 and later turn on by themselves
+// wherever nothing is optimised, and Arch and Fedora in every package; a
+// fault library that needed that runtime would load it into the program
+// under test.
+
+#include <ctype.h>
+#include <limits.h>
+#include <stdbool.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+static unsigned long calls = 0;
+
+// A value that means nothing would let a test pass for the wrong reason.
+static _Noreturn void refuse(const char *what, const char *value)
+{
+    const char *const pieces[] = {"allocation_fails: ", what, value, "\n"};
+    for (size_t i = 0; i < sizeof pieces / sizeof pieces[0]; i++) {
+        const ssize_t written = write(STDERR_FILENO, pieces[i], strlen(pieces[i]));
+        (void)written;
+    }
+    abort();
+}
+
+__attribute__((destructor)) static void writeCount(void)
+{
+    const char *counted = getenv("ALLOCATIONS_COUNTED_TO");
+    if (counted == NULL)
+        return;
+    char *end = NULL;
+    const long fd = strtol(counted, &end, 10);
+    // strtol would take blanks and a sign too.
+    if (!isdigit((unsigned char)counted[0]) || *end != '\0' || fd > INT_MAX)
+        refuse("ALLOCATIONS_COUNTED_TO is no descriptor: ", counted);
+    char line[24];
+    const int length = snprintf(line, sizeof line, "%lu\n", calls);
+    if (write((int)fd, line, (size_t)length) != length)
+        refuse("cannot write the count to descriptor ", counted);
+}
+
+// Counts one call, and says whether it is to fail.
+static bool allocationFails(void)
+{
+    ++calls;
+    const char *at = getenv("ALLOCATION_FAILS_AT");
+    if (at == NULL)
+        return false;
+    char *rest = NULL;
+    const unsigned long first = strtoul(at, &rest, 10);
+    const bool onward = rest[0] == '-' && rest[1] == '\0';
+    // strtoul would take blanks and a sign too, and gives ULONG_MAX for a
+    // number too large.
+    if (!isdigit((unsigned char)at[0]) || first == 0 || first == ULONG_MAX ||
+        (*rest != '\0' && !onward))
+        refuse("ALLOCATION_FAILS_AT is neither N nor N-, counting from 1: ", at);
+    return onward ? calls >= first : calls == first;
+}
+
+#include "allocators.h"

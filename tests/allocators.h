@@ -1,0 +1,49 @@
+#pragma once
+
+// The C library's allocators, each in place of its own: where
+// allocationFails() says that the call is to fail, each fails as the C
+// library's does when no memory is left, and otherwise it hands the call on
+// to the C library's own, which the C library exports under names of its
+// own so that code like this can. The file that includes this defines
+// allocationFails() first, in C or in C++; these are C's functions either
+// way.
+
+#include <errno.h>
+#include <stddef.h>
+#include <stdlib.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// NOLINTBEGIN(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
+void *__libc_malloc(size_t size);
+void *__libc_calloc(size_t nmemb, size_t size);
+void *__libc_realloc(void *ptr, size_t size);
+// NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
+
+// What a failed allocation gives.
+static void *noMemory(void)
+{
+    errno = ENOMEM;
+    return NULL;
+}
+
+void *malloc(size_t size)
+{
+    return allocationFails() ? noMemory() : __libc_malloc(size);
+}
+
+void *calloc(size_t nmemb, size_t size)
+{
+    return allocationFails() ? noMemory() : __libc_calloc(nmemb, size);
+}
+
+void *realloc(void *ptr, size_t size)
+{
+    return allocationFails() ? noMemory() : __libc_realloc(ptr, size);
+}
+
+#ifdef __cplusplus
+}
+#endif
