@@ -1,7 +1,8 @@
 // A fault for the program's tests, loaded with LD_PRELOAD: the C library's
 // allocators fail with ENOMEM, as they do when an address-space limit
 // (ulimit -v) or the kernel's strict overcommit leaves no memory to be had.
-// Calls to malloc, calloc and realloc are counted together from 1, and
+// Calls to malloc, calloc, realloc, aligned_alloc, posix_memalign,
+// memalign, valloc and pvalloc are counted together from 1, and
 // ALLOCATION_FAILS_AT says which fail: "N" the Nth alone, "N-" the Nth and
 // every one after it. Where ALLOCATIONS_COUNTED_TO names a descriptor, the
 // number of calls is written to it at exit, so that a test can make each

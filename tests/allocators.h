@@ -9,6 +9,7 @@
 // way.
 
 #include <errno.h>
+#include <malloc.h>
 #include <stddef.h>
 #include <stdlib.h>
 
@@ -20,6 +21,9 @@ extern "C" {
 void *__libc_malloc(size_t size);
 void *__libc_calloc(size_t nmemb, size_t size);
 void *__libc_realloc(void *ptr, size_t size);
+void *__libc_memalign(size_t alignment, size_t size);
+void *__libc_valloc(size_t size);
+void *__libc_pvalloc(size_t size);
 // NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
 
 // What a failed allocation gives.
@@ -42,6 +46,42 @@ void *calloc(size_t nmemb, size_t size)
 void *realloc(void *ptr, size_t size)
 {
     return allocationFails() ? noMemory() : __libc_realloc(ptr, size);
+}
+
+// The C++ runtime takes the memory for new of an over-aligned type from
+// aligned_alloc.
+void *aligned_alloc(size_t alignment, size_t size)
+{
+    return allocationFails() ? noMemory() : __libc_memalign(alignment, size);
+}
+
+void *memalign(size_t alignment, size_t size)
+{
+    return allocationFails() ? noMemory() : __libc_memalign(alignment, size);
+}
+
+void *valloc(size_t size)
+{
+    return allocationFails() ? noMemory() : __libc_valloc(size);
+}
+
+void *pvalloc(size_t size)
+{
+    return allocationFails() ? noMemory() : __libc_pvalloc(size);
+}
+
+// posix_memalign reports by its return value, and refuses an alignment that
+// is not a power of two times sizeof(void *) before it allocates anything,
+// which __libc_memalign would round up instead.
+int posix_memalign(void **memptr, size_t alignment, size_t size)
+{
+    if (alignment == 0 || alignment % sizeof(void *) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    void *block = allocationFails() ? NULL : __libc_memalign(alignment, size);
+    if (block == NULL)
+        return ENOMEM;
+    *memptr = block;
+    return 0;
 }
 
 #ifdef __cplusplus

@@ -1,22 +1,24 @@
-// The heap of term_test, which a test can make fail as a whole: malloc,
-// calloc and realloc in place of the C library's, which its own functions,
-// such as asprintf, take their memory from too, and both forms of new in
-// place of the C++ library's. Until a test makes the heap fail, each call
-// is handed on to the C library's allocator.
+// The heap of term_test, which a test can make fail as a whole: the C
+// library's allocators in place of its own, which its own functions, such as
+// asprintf, take their memory from too, and every form of new in place of the
+// C++ library's. Until a test makes the heap fail, each call is handed on to
+// the C library's allocator.
 //
 // AddressSanitizer brings a malloc of its own, and a malloc in its place
-// stops the sanitizer as it starts, before main. So with it, malloc, calloc
-// and realloc are left as they are, and only new fails.
+// stops the sanitizer as it starts, before main. So with it, the C library's
+// allocators are left as they are, and only new fails.
 //
 // new and delete are compiled apart from the tests so that g++ does not see
 // new take from malloc() what delete gives to free(), of which it warns as a
-// mismatch. Both forms of new are replaced, so that each delete frees what
-// came from malloc(), as AddressSanitizer checks: otherwise its own nothrow
-// new serves GoogleTest on Debian 13, which frees what that gives with the
-// sized delete.
+// mismatch. Both the throwing and the nothrow new are replaced, plain and
+// over-aligned, so that each delete frees what came from malloc() or
+// posix_memalign(), as AddressSanitizer checks: otherwise its own nothrow new
+// serves GoogleTest on Debian 13, which frees what that gives with the sized
+// delete.
 
 #include "heap_fails.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
@@ -75,12 +77,40 @@ void *operator new(std::size_t size)
     return orBadAlloc(operator new(size, std::nothrow));
 }
 
+// posix_memalign takes any size, where AddressSanitizer's aligned_alloc
+// takes only a multiple of the alignment, and any alignment that new can be
+// asked for, each a power of two, once it is at least that of a pointer.
+void *operator new(std::size_t size, std::align_val_t alignment,
+                   const std::nothrow_t & /*nothrow*/) noexcept
+{
+    void *block = nullptr;
+    const std::size_t least = std::max(static_cast<std::size_t>(alignment), sizeof(void *));
+    if (heapFails || posix_memalign(&block, least, size == 0 ? 1 : size) != 0)
+        return nullptr;
+    return block;
+}
+
+void *operator new(std::size_t size, std::align_val_t alignment)
+{
+    return orBadAlloc(operator new(size, alignment, std::nothrow));
+}
+
 void operator delete(void *block) noexcept
 {
     std::free(block);
 }
 
 void operator delete(void *block, std::size_t /*size*/) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void *block, std::align_val_t /*alignment*/) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void *block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept
 {
     std::free(block);
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bats
 # The program as its users run it: the bytes it writes to standard output and
-# standard error, and its exit status, with its output sent to different places.
+# standard error, and its exit status, with its output sent to different places;
+# and, last, the libraries that the cases preload to make a fault.
 # Each case's script is run by a bash of its own, which expands the names in
 # it, such as $SEQUENCE. Where a script is written in double quotes, the
-# snippets $gone, $closing and $failing are spliced in here, where it is
-# written; the names in those snippets, and those written as \$SEQUENCE, are
-# left for that bash to expand.
+# snippets $gone, $closing, $failing and $calls are spliced in here, where it
+# is written; the names in those snippets, and those written as \$SEQUENCE,
+# are left for that bash to expand.
 # shellcheck disable=SC2016
 
 setup() {
@@ -13,10 +14,10 @@ setup() {
     SEQUENCE=$(readlink -f "$SEQUENCE")
     export SEQUENCE
     STRACE=${STRACE:-strace}
-    local fault
-    for fault in CLOSE_FAILS ALLOCATION_FAILS; do
-        if [ -n "${!fault-}" ]; then
-            export "$fault=$(readlink -f "${!fault}")"
+    local helper
+    for helper in CLOSE_FAILS ALLOCATION_FAILS ALLOCATE; do
+        if [ -n "${!helper-}" ]; then
+            export "$helper=$(readlink -f "${!helper}")"
         fi
     done
     cd "$BATS_TEST_TMPDIR" || exit
@@ -49,6 +50,15 @@ needs_fault() {
     fi
     if [ -z "${!1-}" ]; then
         echo "set $1 to the library that makes $2 fail"
+        return 1
+    fi
+}
+# needs_allocate: the cases of allocation_fails.c itself run allocate, a
+# program of the tests' that calls each allocator that the library replaces.
+needs_allocate() {
+    needs_fault ALLOCATION_FAILS allocation || return
+    if [ -z "${ALLOCATE-}" ]; then
+        echo "set ALLOCATE to the program that calls each allocator"
         return 1
     fi
 }
@@ -118,6 +128,47 @@ gone='mkfifo fifo; exec 3<>fifo 4>fifo 3<&-'
             return 1
         fi
     done
+}
+
+# The allocators that allocation_fails.c replaces, in the order in which
+# allocate calls them in the cases below, each once. After them in $calls,
+# it asks posix_memalign for an alignment that is no power of two, which
+# fails with EINVAL before anything is allocated, and is not counted.
+allocators=(malloc calloc realloc aligned_alloc posix_memalign memalign valloc pvalloc)
+calls="${allocators[*]} posix_memalign-24"
+
+# gives [N...]: what allocate writes for $calls where the allocations
+# numbered N fail.
+gives() {
+    local call at=0
+    for call in "${allocators[@]}"; do
+        at=$((at + 1))
+        if [[ " $* " == *" $at "* ]]; then
+            echo "$call: ENOMEM"
+        else
+            echo "$call: memory"
+        fi
+    done
+    echo 'posix_memalign-24: EINVAL'
+}
+
+@test "allocation_fails leaves every allocator as it is while none is to fail" {
+    needs_allocate
+    expect 0 "$(gives)"$'\n' '' "\"\$ALLOCATE\" return $calls" || return
+    expect 0 "$(gives)"$'\n' '' "LD_PRELOAD=\$ALLOCATION_FAILS \"\$ALLOCATE\" return $calls"
+}
+
+@test "allocation_fails makes each allocator fail as it makes malloc fail" {
+    needs_allocate
+    local at last=${#allocators[@]}
+    for ((at = 1; at <= last; at++)); do
+        expect 0 "$(gives "$at")"$'\n' '' "$failing=$at \"\$ALLOCATE\" return $calls" || {
+            echo "with allocation $at failing"
+            return 1
+        }
+    done
+    # shellcheck disable=SC2046 # one number a word
+    expect 0 "$(gives $(seq 6 "$last"))"$'\n' '' "$failing=6- \"\$ALLOCATE\" return $calls"
 }
 
 # trace STDOUT: runs the program with its standard output sent to STDOUT
