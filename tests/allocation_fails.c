@@ -5,8 +5,10 @@
 // memalign, valloc and pvalloc are counted together from 1, and
 // ALLOCATION_FAILS_AT says which fail: "N" the Nth alone, "N-" the Nth and
 // every one after it. Where ALLOCATIONS_COUNTED_TO names a descriptor, the
-// number of calls is written to it at exit, so that a test can make each
-// one fail in turn.
+// count so far is written to it as a line of its own once the library is
+// loaded and again at each call, so that a test can make each call fail in
+// turn: the last line is the count however the program ends, by _Exit too,
+// which runs no destructor.
 //
 // It is written in C so that it needs the C library alone. C++'s headers
 // can call into the shared C++ runtime, as the checks of
@@ -37,7 +39,7 @@ static _Noreturn void refuse(const char *what, const char *value)
     abort();
 }
 
-__attribute__((destructor)) static void writeCount(void)
+static void writeCount(void)
 {
     const char *counted = getenv("ALLOCATIONS_COUNTED_TO");
     if (counted == NULL)
@@ -53,10 +55,16 @@ __attribute__((destructor)) static void writeCount(void)
         refuse("cannot write the count to descriptor ", counted);
 }
 
+__attribute__((constructor)) static void writeCountOnLoad(void)
+{
+    writeCount();
+}
+
 // Counts one call, and says whether it is to fail.
 static bool allocationFails(void)
 {
     ++calls;
+    writeCount();
     const char *at = getenv("ALLOCATION_FAILS_AT");
     if (at == NULL)
         return false;

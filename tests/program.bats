@@ -65,16 +65,24 @@ needs_allocate() {
 closing='LD_PRELOAD=$CLOSE_FAILS CLOSE_FAILS_WITH'
 failing='LD_PRELOAD=$ALLOCATION_FAILS ALLOCATION_FAILS_AT'
 
+# allocations SCRIPT: runs SCRIPT as expect does, with allocation_fails.c
+# preloaded to count the allocations, and prints the count that it wrote
+# last, or nothing if it wrote none. SCRIPT's output is left in counted.
+allocations() {
+    bash -c "LD_PRELOAD=\$ALLOCATION_FAILS ALLOCATIONS_COUNTED_TO=3 $1 3>count" \
+        >counted 2>&1 || true
+    tail -n 1 count
+}
+
 # expect_without_memory STATUS STDOUT STDERR REDIRECTION: runs the program
 # with REDIRECTION as expect does, first with every allocation failing and
 # then with each allocation that such a run makes failing alone. The fault
-# library writes the count as the program exits, so any count, 0 too, shows
-# that it was loaded; with none, the runs below would fail nothing.
+# library writes the count once it is loaded and at each allocation, so any
+# count, 0 too, shows that it was loaded, however the program ends; with
+# none, the runs below would fail nothing.
 expect_without_memory() {
     local count at
-    bash -c "LD_PRELOAD=\$ALLOCATION_FAILS ALLOCATIONS_COUNTED_TO=3 \"\$SEQUENCE\" $4 3>count" \
-        >counted 2>&1 || true
-    count=$(<count)
+    count=$(allocations "\"\$SEQUENCE\" $4")
     if ! [[ $count =~ ^[0-9]+$ ]]; then
         echo "expected a count of the program's allocations, to show that the fault was loaded; found '$count'"
         cat counted
@@ -169,6 +177,22 @@ gives() {
     done
     # shellcheck disable=SC2046 # one number a word
     expect 0 "$(gives $(seq 6 "$last"))"$'\n' '' "$failing=6- \"\$ALLOCATE\" return $calls"
+}
+
+@test "allocation_fails writes the count however the program ends" {
+    needs_allocate
+    local ending counted expected made count
+    for ending in return exit _Exit; do
+        for counted in '0:' '2:malloc posix_memalign-24 aligned_alloc'; do
+            expected=${counted%%:*} made=${counted#*:}
+            count=$(allocations "\"\$ALLOCATE\" $ending $made")
+            if [ "$count" != "$expected" ]; then
+                echo "expected a count of $expected after '$made' and $ending; found '$count'"
+                cat counted
+                return 1
+            fi
+        done
+    done
 }
 
 # trace STDOUT: runs the program with its standard output sent to STDOUT
