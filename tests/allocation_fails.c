@@ -23,7 +23,6 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/types.h>
 #include <unistd.h>
 
 static unsigned long calls = 0;
@@ -79,4 +78,4 @@ static bool allocationFails(void)
     return onward ? calls >= first : calls == first;
 }
 
-#include "allocators.h"
+#include "allocators.h" // IWYU pragma: keep, for what it defines
