@@ -21,6 +21,15 @@ setup() {
         fi
     done
     cd "$BATS_TEST_TMPDIR" || exit
+    # The loader splits LD_PRELOAD at blanks and colons, which a folder's
+    # path may hold, so each fault library is preloaded by a link to it in
+    # the case's own folder, named by a path relative to that folder.
+    for helper in CLOSE_FAILS ALLOCATION_FAILS; do
+        if [ -n "${!helper-}" ]; then
+            ln -s "${!helper}" "${!helper##*/}"
+            export "$helper=./${!helper##*/}"
+        fi
+    done
 }
 
 line=$'The #5 term in the sequence is 21\n'
