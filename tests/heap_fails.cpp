@@ -1,20 +1,20 @@
 // The heap of term_test, which a test can make fail as a whole: the C
 // library's allocators in place of its own, which its own functions, such as
-// asprintf, take their memory from too, and every form of new in place of the
-// C++ library's. Until a test makes the heap fail, each call is handed on to
-// the C library's allocator.
+// asprintf, take their memory from too, and every form of new and new[] in
+// place of the C++ library's. Until a test makes the heap fail, each call is
+// handed on to the C library's allocator.
 //
 // AddressSanitizer brings a malloc of its own, and a malloc in its place
 // stops the sanitizer as it starts, before main. So with it, the C library's
-// allocators are left as they are, and only new fails.
+// allocators are left as they are, and only new and new[] fail.
 //
 // new and delete are compiled apart from the tests so that g++ does not see
 // new take from malloc() what delete gives to free(), of which it warns as a
 // mismatch. Both the throwing and the nothrow new are replaced, plain and
-// over-aligned, so that each delete frees what came from malloc() or
-// posix_memalign(), as AddressSanitizer checks: otherwise its own nothrow new
-// serves GoogleTest on Debian 13, which frees what that gives with the sized
-// delete.
+// over-aligned, for an object and for an array, so that each delete frees
+// what came from malloc() or posix_memalign(), as AddressSanitizer checks:
+// otherwise its own nothrow new serves GoogleTest on Debian 13, which frees
+// what that gives with the sized delete.
 
 #include "heap_fails.h"
 
@@ -95,6 +95,32 @@ void *operator new(std::size_t size, std::align_val_t alignment)
     return orBadAlloc(operator new(size, alignment, std::nothrow));
 }
 
+// AddressSanitizer serves new[] itself, not through new, so each array
+// form is replaced too.
+void *operator new[](std::size_t size, const std::nothrow_t &nothrow) noexcept
+{
+    return operator new(size, nothrow);
+}
+
+void *operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+
+void *operator new[](std::size_t size, std::align_val_t alignment,
+                     const std::nothrow_t &nothrow) noexcept
+{
+    return operator new(size, alignment, nothrow);
+}
+
+void *operator new[](std::size_t size, std::align_val_t alignment)
+{
+    return operator new(size, alignment);
+}
+
+// Every delete, for an array or not, sized or not, and the nothrow forms
+// that a nothrow new-expression calls when a constructor throws, frees what
+// came from malloc() or posix_memalign().
 void operator delete(void *block) noexcept
 {
     std::free(block);
@@ -111,6 +137,48 @@ void operator delete(void *block, std::align_val_t /*alignment*/) noexcept
 }
 
 void operator delete(void *block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void *block, const std::nothrow_t & /*nothrow*/) noexcept
+{
+    std::free(block);
+}
+
+void operator delete(void *block, std::align_val_t /*alignment*/,
+                     const std::nothrow_t & /*nothrow*/) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void *block) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void *block, std::size_t /*size*/) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void *block, std::align_val_t /*alignment*/) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void *block, std::size_t /*size*/, std::align_val_t /*alignment*/) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void *block, const std::nothrow_t & /*nothrow*/) noexcept
+{
+    std::free(block);
+}
+
+void operator delete[](void *block, std::align_val_t /*alignment*/,
+                       const std::nothrow_t & /*nothrow*/) noexcept
 {
     std::free(block);
 }

@@ -2,8 +2,9 @@
 
 // From this call on, every allocation fails, as it does when no memory is
 // left: malloc, calloc, realloc, aligned_alloc, memalign, valloc and pvalloc
-// return null, posix_memalign returns ENOMEM, the throwing forms of new
-// throw std::bad_alloc and the nothrow forms return null. In a build with
-// AddressSanitizer, whose malloc cannot be replaced, only new fails, in each
-// of its forms. For the child of a death test, since nothing can undo it.
+// return null, posix_memalign returns ENOMEM, the throwing forms of new and
+// new[] throw std::bad_alloc and the nothrow forms return null. In a build
+// with AddressSanitizer, whose malloc cannot be replaced, only new and new[]
+// fail, in each of their forms. For the child of a death test, since
+// nothing can undo it.
 void failEveryAllocation();
