@@ -17,7 +17,6 @@
 // fault library that needed that runtime would load it into the program
 // under test.
 
-#include <ctype.h>
 #include <limits.h>
 #include <stdbool.h>
 #include <stdio.h>
@@ -46,7 +45,7 @@ static void writeCount(void)
     char *end = NULL;
     const long fd = strtol(counted, &end, 10);
     // strtol would take blanks and a sign too.
-    if (!isdigit((unsigned char)counted[0]) || *end != '\0' || fd > INT_MAX)
+    if (counted[0] < '0' || counted[0] > '9' || *end != '\0' || fd > INT_MAX)
         refuse("ALLOCATIONS_COUNTED_TO is no descriptor: ", counted);
     char line[24];
     const int length = snprintf(line, sizeof line, "%lu\n", calls);
@@ -72,7 +71,7 @@ static bool allocationFails(void)
     const bool onward = rest[0] == '-' && rest[1] == '\0';
     // strtoul would take blanks and a sign too, and gives ULONG_MAX for a
     // number too large.
-    if (!isdigit((unsigned char)at[0]) || first == 0 || first == ULONG_MAX ||
+    if (at[0] < '0' || at[0] > '9' || first == 0 || first == ULONG_MAX ||
         (*rest != '\0' && !onward))
         refuse("ALLOCATION_FAILS_AT is neither N nor N-, counting from 1: ", at);
     return onward ? calls >= first : calls == first;

@@ -83,7 +83,9 @@ void *operator new(std::size_t size)
 void *operator new(std::size_t size, std::align_val_t alignment,
                    const std::nothrow_t & /*nothrow*/) noexcept
 {
-    void *block = nullptr;
+    // clang-tidy 21 would make this a pointer to const, which posix_memalign
+    // cannot be given the address of.
+    void *block = nullptr; // NOLINT(misc-const-correctness)
     const std::size_t least = std::max(static_cast<std::size_t>(alignment), sizeof(void *));
     if (heapFails || posix_memalign(&block, least, size == 0 ? 1 : size) != 0)
         return nullptr;
