@@ -71,6 +71,21 @@ needs_allocate() {
         return 1
     fi
 }
+# unless_instrumented WHAT FILE...: skips the case where any FILE carries
+# coverage instrumentation, as a coverage build's do, saying what that
+# instrumentation does that defeats the case. GCC's (gcov) leaves in its
+# code the name of the .gcda file that it writes its counts to at exit;
+# clang's keeps its counters in sections of their own.
+unless_instrumented() {
+    local what=$1 file
+    shift
+    for file; do
+        if LC_ALL=C grep -aqF .gcda "$file" ||
+            readelf --section-headers --wide "$file" | grep -qF __llvm_prf_cnts; then
+            skip "${file##*/} has coverage instrumentation, which $what"
+        fi
+    done
+}
 closing='LD_PRELOAD=$CLOSE_FAILS CLOSE_FAILS_WITH'
 failing='LD_PRELOAD=$ALLOCATION_FAILS ALLOCATION_FAILS_AT'
 
@@ -91,6 +106,7 @@ allocations() {
 # none, the runs below would fail nothing.
 expect_without_memory() {
     local count at
+    unless_instrumented "takes memory of its own" "$SEQUENCE" "$ALLOCATION_FAILS"
     count=$(allocations "\"\$SEQUENCE\" $4")
     if ! [[ $count =~ ^[0-9]+$ ]]; then
         echo "expected a count of the program's allocations, to show that the fault was loaded; found '$count'"
@@ -177,6 +193,7 @@ gives() {
 
 @test "allocation_fails makes each allocator fail as it makes malloc fail" {
     needs_allocate
+    unless_instrumented "allocates beside the calls that are to fail" "$ALLOCATE" "$ALLOCATION_FAILS"
     local at last=${#allocators[@]}
     for ((at = 1; at <= last; at++)); do
         expect 0 "$(gives "$at")"$'\n' '' "$failing=$at \"\$ALLOCATE\" return $calls" || {
@@ -190,6 +207,7 @@ gives() {
 
 @test "allocation_fails writes the count however the program ends" {
     needs_allocate
+    unless_instrumented "allocates beside the calls that are counted" "$ALLOCATE" "$ALLOCATION_FAILS"
     local ending counted expected made count
     for ending in return exit _Exit; do
         for counted in '0:' '2:malloc posix_memalign-24 aligned_alloc'; do
@@ -214,14 +232,20 @@ trace() {
     sed -En '/^(write|close)\([12][,)]/s/\) +=/) =/p' trace
 }
 
+# expect_trace STDOUT EXPECTED: runs trace, and compares the lines that it
+# prints with EXPECTED, showing any difference.
+expect_trace() {
+    trace "$1" >traced
+    diff -u --label 'expected trace' --label trace <(printf '%s\n' "$2") traced
+}
+
 @test "writes the line in one write, then closes standard output and writes nothing more" {
-    run trace stdout
-    [ "$output" = 'write(1, "The #5 term in the sequence is 21\n", 34) = 34
-close(1) = 0' ]
+    unless_instrumented "writes its counts at exit to a file that it opens once standard output is closed, as descriptor 1" "$SEQUENCE"
+    expect_trace stdout 'write(1, "The #5 term in the sequence is 21\n", 34) = 34
+close(1) = 0'
 }
 
 @test "writes its diagnostic in one write" {
-    run trace /dev/full
-    [ "$output" = 'write(1, "The #5 term in the sequence is 21\n", 34) = -1 ENOSPC (No space left on device)
-write(2, "sequence: write error: No space left on device\n", 47) = 47' ]
+    expect_trace /dev/full 'write(1, "The #5 term in the sequence is 21\n", 34) = -1 ENOSPC (No space left on device)
+write(2, "sequence: write error: No space left on device\n", 47) = 47'
 }
