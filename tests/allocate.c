@@ -18,9 +18,10 @@
 #include <string.h>
 #include <unistd.h>
 
-// What CALL gave: "memory", which it puts in HELD, the same in MISALIGNED
-// where it is not aligned as asked, or the name of the error; null for a
-// CALL that this does not know.
+// What CALL gave: "memory"; where that memory is not aligned as asked,
+// "memory not aligned to N", written in MISALIGNED; or the name of the
+// error; null for a CALL that this does not know. The memory is left in
+// HELD.
 static const char *allocate(const char *call, void **held, char *misaligned, size_t room)
 {
     const size_t size = 64;

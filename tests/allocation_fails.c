@@ -2,13 +2,17 @@
 // allocators fail with ENOMEM, as they do when an address-space limit
 // (ulimit -v) or the kernel's strict overcommit leaves no memory to be had.
 // Calls to malloc, calloc, realloc, aligned_alloc, posix_memalign,
-// memalign, valloc and pvalloc are counted together from 1, and
+// memalign, valloc and pvalloc are counted together from 1, all but a
+// posix_memalign refused for its alignment, which allocates nothing; and
 // ALLOCATION_FAILS_AT says which fail: "N" the Nth alone, "N-" the Nth and
 // every one after it. Where ALLOCATIONS_COUNTED_TO names a descriptor, the
 // count so far is written to it as a line of its own once the library is
 // loaded and again at each call, so that a test can make each call fail in
 // turn: the last line is the count however the program ends, by _Exit too,
-// which runs no destructor.
+// which runs no destructor. That holds for a program of one thread in one
+// process that leaves the descriptor alone: the count takes no lock, a
+// child of fork would count on from its parent's count and write to the
+// same descriptor, and the program's own writes would come among the lines.
 //
 // It is written in C so that it needs the C library alone. C++'s headers
 // can call into the shared C++ runtime, as the checks of

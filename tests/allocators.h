@@ -4,7 +4,8 @@
 // allocationFails() says that the call is to fail, each fails as the C
 // library's does when no memory is left, and otherwise it hands the call on
 // to the C library's own, which the C library exports under names of its
-// own so that code like this can. The file that includes this defines
+// own so that code like this can. It has no such name for aligned_alloc,
+// whose calls go to its memalign. The file that includes this defines
 // allocationFails() first, in C or in C++; these are C's functions either
 // way.
 
@@ -48,8 +49,10 @@ void *realloc(void *ptr, size_t size)
     return allocationFails() ? noMemory() : __libc_realloc(ptr, size);
 }
 
-// The C++ runtime takes the memory for new of an over-aligned type from
-// aligned_alloc.
+// GCC 12's C++ runtime takes the memory for new of an over-aligned type from
+// aligned_alloc, GCC 14's and 16's from posix_memalign. memalign takes an
+// alignment that is not a power of two and rounds it up, as glibc 2.36's
+// aligned_alloc does, where 2.41's and 2.43's refuse it with EINVAL.
 void *aligned_alloc(size_t alignment, size_t size)
 {
     return allocationFails() ? noMemory() : __libc_memalign(alignment, size);
