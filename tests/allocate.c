@@ -79,20 +79,24 @@ int main(int argc, char **argv)
         (void)fprintf(stderr, "allocate: at most %d calls\n", most);
         return 2;
     }
-    for (int i = 2; i < argc; i++) {
+    int status = 0;
+    for (int i = 2; i < argc && status == 0; i++) {
         char misaligned[48];
         const char *result = allocate(argv[i], &held[i - 2], misaligned, sizeof misaligned);
+        char line[80];
         if (result == NULL) {
             (void)fprintf(stderr, "allocate: no call named %s\n", argv[i]);
-            return 2;
+            status = 2;
+        } else {
+            const int length = snprintf(line, sizeof line, "%s: %s\n", argv[i], result);
+            if (write(STDOUT_FILENO, line, (size_t)length) != length)
+                status = 1;
         }
-        char line[80];
-        const int length = snprintf(line, sizeof line, "%s: %s\n", argv[i], result);
-        if (write(STDOUT_FILENO, line, (size_t)length) != length)
-            return 1;
     }
     for (int i = 0; i < most; i++)
         free(held[i]);
+    if (status != 0)
+        return status;
     const char *ending = argc > 1 ? argv[1] : "";
     if (strcmp(ending, "exit") == 0)
         exit(0);
