@@ -83,11 +83,11 @@ int main(int argc, char **argv)
     for (int i = 2; i < argc && status == 0; i++) {
         char misaligned[48];
         const char *result = allocate(argv[i], &held[i - 2], misaligned, sizeof misaligned);
-        char line[80];
         if (result == NULL) {
             (void)fprintf(stderr, "allocate: no call named %s\n", argv[i]);
             status = 2;
         } else {
+            char line[80];
             const int length = snprintf(line, sizeof line, "%s: %s\n", argv[i], result);
             if (write(STDOUT_FILENO, line, (size_t)length) != length)
                 status = 1;
