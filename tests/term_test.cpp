@@ -31,9 +31,39 @@ struct KnownTerm {
 
 class GetTermKnown : public testing::TestWithParam<KnownTerm> {};
 
+// Runs work in a thread of its own whose stack has the given size, and says
+// whether it could. The main thread's stack is as large as the limit of the
+// shell that started the tests (ulimit -s), which may be too small for the
+// deepest recursion; a thread's is what it is given.
+template <typename Work> bool onAStackOf(std::size_t size, Work &work)
+{
+    const auto run = [](void *argument) -> void * {
+        (*static_cast<Work *>(argument))();
+        return nullptr;
+    };
+    pthread_attr_t attributes;
+    if (pthread_attr_init(&attributes) != 0)
+        return false;
+    pthread_t thread;
+    const bool started = pthread_attr_setstacksize(&attributes, size) == 0 &&
+                         pthread_create(&thread, &attributes, run, &work) == 0;
+    pthread_attr_destroy(&attributes);
+    return started && pthread_join(thread, nullptr) == 0;
+}
+
+// The tests of getTerm's values run it on a stack that holds the deepest
+// recursion many times over, so that only the frame-size test below fails
+// for a frame that grows.
+constexpr std::size_t roomyStack = std::size_t{64} << 20;
+
+template <typename Work> void onARoomyStack(Work work)
+{
+    EXPECT_TRUE(onAStackOf(roomyStack, work)) << "could not start a thread";
+}
+
 TEST_P(GetTermKnown, GivesTheTermAtThatPosition)
 {
-    EXPECT_EQ(getTerm(GetParam().n), GetParam().term);
+    onARoomyStack([] { EXPECT_EQ(getTerm(GetParam().n), GetParam().term); });
 }
 
 // The first ten terms, and the last one that fits in an int.
@@ -60,19 +90,23 @@ std::vector<int> sampledPositions()
 
 TEST(GetTerm, MatchesTheClosedForm)
 {
-    for (const int n : sampledPositions()) {
-        const std::int64_t closedForm = (std::int64_t{n} * (n + 1) / 2) + 6;
-        ASSERT_EQ(getTerm(n), closedForm) << "at n = " << n;
-    }
+    onARoomyStack([] {
+        for (const int n : sampledPositions()) {
+            const std::int64_t closedForm = (std::int64_t{n} * (n + 1) / 2) + 6;
+            ASSERT_EQ(getTerm(n), closedForm) << "at n = " << n;
+        }
+    });
 }
 
 TEST(GetTerm, GrowsByThePositionAtEachStep)
 {
-    for (const int n : sampledPositions()) {
-        if (n > 1) {
-            ASSERT_EQ(getTerm(n) - getTerm(n - 1), n) << "at n = " << n;
+    onARoomyStack([] {
+        for (const int n : sampledPositions()) {
+            if (n > 1) {
+                ASSERT_EQ(getTerm(n) - getTerm(n - 1), n) << "at n = " << n;
+            }
         }
-    }
+    });
 }
 
 // Whether the last position fits in a stack depends on the recursion's frame
@@ -81,27 +115,17 @@ TEST(GetTerm, GrowsByThePositionAtEachStep)
 // a thread of its own gives the recursion half as much again. Frames come in
 // steps of 16 bytes, and at 65535 positions this thread holds frames of up to
 // 80 bytes (96 no longer fits with the thread's own overhead), where the usual
-// 8 MiB holds 112. So a frame that grows fails here, whatever stack the tests
-// run in, one or two sizes before it fails in use.
+// 8 MiB holds 112. So a frame that grows fails here, whatever stack limit the
+// tests run under, one or two sizes before it fails in use.
 constexpr std::size_t stackBudget = std::size_t{6} << 20;
-
-void *lastTermInto(void *term)
-{
-    *static_cast<int *>(term) = getTerm(65535);
-    return nullptr;
-}
 
 // Writes the last term, computed in a thread with a stack of the budget,
 // and exits 0; or exits 2 if there is no such thread.
 [[noreturn]] void writeLastTermFromASmallStack()
 {
-    pthread_attr_t attributes;
-    pthread_t thread;
     int term = 0;
-    if (pthread_attr_init(&attributes) != 0 ||
-        pthread_attr_setstacksize(&attributes, stackBudget) != 0 ||
-        pthread_create(&thread, &attributes, lastTermInto, &term) != 0 ||
-        pthread_join(thread, nullptr) != 0) {
+    auto lastTerm = [&term] { term = getTerm(65535); };
+    if (!onAStackOf(stackBudget, lastTerm)) {
         static_cast<void>(std::fputs("could not start a thread\n", stderr));
         std::_Exit(2);
     }
