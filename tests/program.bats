@@ -9,8 +9,14 @@
 # are left for that bash to expand.
 # shellcheck disable=SC2016
 
+load skips
+
 setup() {
     : "${SEQUENCE:?set SEQUENCE to the program under test}"
+    # strace and readelf write their words in the user's language, and bash
+    # warns on standard error of a locale that is not installed. The program
+    # never sets its locale, so it writes the same in every one.
+    export LC_ALL=C
     SEQUENCE=$(readlink -f "$SEQUENCE")
     export SEQUENCE
     STRACE=${STRACE:-strace}
@@ -51,12 +57,8 @@ expect() {
 }
 
 # needs_fault VARIABLE WHAT: a fault comes from a library that the case
-# preloads, named by VARIABLE; tests/CMakeLists.txt leaves these out of a
-# sanitized build, and says why.
+# preloads, named by VARIABLE.
 needs_fault() {
-    if [ -n "${SANITIZED-}" ]; then
-        skip "no preloaded fault in a sanitized build"
-    fi
     if [ -z "${!1-}" ]; then
         echo "set $1 to the library that makes $2 fail"
         return 1
@@ -71,22 +73,10 @@ needs_allocate() {
         return 1
     fi
 }
-# unless_instrumented WHAT FILE...: skips the case where any FILE carries
-# coverage instrumentation, as a coverage build's do, saying what that
-# instrumentation does that defeats the case. GCC's (gcov) leaves in its
-# code the name of the .gcda file that it writes its counts to at exit;
-# clang's keeps its counters in sections of their own.
-unless_instrumented() {
-    local what=$1 file
-    shift
-    for file; do
-        if LC_ALL=C grep -aqF .gcda "$file" ||
-            readelf --section-headers --wide "$file" | grep -qF __llvm_prf_cnts; then
-            skip "${file##*/} has coverage instrumentation, which $what"
-        fi
-    done
-}
-closing='LD_PRELOAD=$CLOSE_FAILS CLOSE_FAILS_WITH'
+# AddressSanitizer's runtime, where it is a library of its own, refuses to
+# start behind a preloaded library, whose functions could take the place of
+# its own; close_fails's close is to do just that.
+closing='ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=$CLOSE_FAILS CLOSE_FAILS_WITH'
 failing='LD_PRELOAD=$ALLOCATION_FAILS ALLOCATION_FAILS_AT'
 
 # allocations SCRIPT: runs SCRIPT as expect does, with allocation_fails.c
@@ -107,6 +97,7 @@ allocations() {
 expect_without_memory() {
     local count at
     unless_instrumented "takes memory of its own" "$SEQUENCE" "$ALLOCATION_FAILS"
+    unless_sanitized address "serves the allocators itself, in place of the preloaded ones"
     count=$(allocations "\"\$SEQUENCE\" $4")
     if ! [[ $count =~ ^[0-9]+$ ]]; then
         echo "expected a count of the program's allocations, to show that the fault was loaded; found '$count'"
