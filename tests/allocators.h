@@ -8,6 +8,11 @@
 // whose calls go to its memalign. The file that includes this defines
 // allocationFails() first, in C or in C++; these are C's functions either
 // way.
+//
+// The file is C, read as C and as C++ alike, and it defines the allocators
+// for the one file of each program that includes it, so the checks that ask
+// for C++ in place of C, and for no definitions in a header, do not apply.
+// NOLINTBEGIN(misc-definitions-in-headers,modernize-deprecated-headers,modernize-redundant-void-arg,modernize-use-nullptr)
 
 #include <errno.h>
 #include <malloc.h>
@@ -90,3 +95,4 @@ int posix_memalign(void **memptr, size_t alignment, size_t size)
 #ifdef __cplusplus
 }
 #endif
+// NOLINTEND(misc-definitions-in-headers,modernize-deprecated-headers,modernize-redundant-void-arg,modernize-use-nullptr)
