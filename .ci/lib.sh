@@ -72,6 +72,16 @@ copy() {
     git ls-files -z | xargs -0 cp --parents --target-directory="$1"
 }
 
+# and WORD...: the words, as a list in English.
+and() {
+    local list=$1 i
+    for ((i = 2; i < $#; i++)); do
+        list+=", ${!i}"
+    done
+    (($# < 2)) || list+=" and ${!#}"
+    echo "$list"
+}
+
 # each_row FUNCTION [ARGUMENT...]: calls FUNCTION with the ARGUMENTs for
 # each row of .ci/builds, with the row's fields in the associative array
 # row, by name. A field that goes on over further lines, each indented,
@@ -107,7 +117,7 @@ make_builds() {
     failed_builds=()
     each_row make_build_of "$1"
     ((${#failed_builds[@]} == 0)) ||
-        fail "every build to pass" "$(IFS=, && echo "${failed_builds[*]}") that did not"
+        fail "every build to pass" "$(and "${failed_builds[@]}"), which did not"
 }
 
 # make_build_of CHECK: makes the row's build if CHECK makes it, in a
@@ -120,13 +130,22 @@ make_build_of() {
     wait $! || failed_builds+=("${row[Build]}")
 }
 
+# The fields that a row may have, beside "Needs on CODENAME".
+fields='Build Check Needs Flags C++-Flags Link-Flags Configure Source Stops Machine Tests Locales
+    Environment Stack Skips'
+fields=${fields//$'\n'/ }
+
 # words FIELD: the row's FIELD on one line, its items one word each.
 words() { echo "${row[$1]//$'\n'/ }"; }
 
 # make_build: makes the build of the row, as .ci/builds says.
 make_build() {
     local name=${row[Build]} folder=$WORK/${row[Build]} source=. log configure wanted
-    local message skipped expected
+    local message skipped expected key
+    for key in "${!row[@]}"; do
+        [[ " $fields " == *" $key "* || $key == "Needs on "* ]] ||
+            fail "every field of the $name build to be one that .ci/builds describes" "$key"
+    done
     log=$folder.log
     echo "$name build"
     if [[ ${row[Source]-} == copy ]]; then
@@ -167,10 +186,10 @@ make_build() {
         run_tests "$folder" ${row[Environment]-}
     skipped=$(sed -n 's/^ok [0-9]* \(.*\) # skip .*/\1/p' "$folder/Testing/Temporary/LastTest.log" |
         sort)
-    expected=$(sort <<<"${row[Skips]-}" | sed '/^$/d')
+    expected=$(sed '/^$/d' <<<"${row[Skips]-}" | sort)
     if [[ $skipped != "$expected" ]]; then
-        diff <(printf '%s\n' "$expected") <(printf '%s\n' "$skipped") |
-            sed -n 's/^> /skipped, not named: /p; s/^< /named, not skipped: /p' >&2
+        comm -13 <(echo "$expected") <(echo "$skipped") | sed '/^$/d; s/^/skipped, not named: /' >&2
+        comm -23 <(echo "$expected") <(echo "$skipped") | sed '/^$/d; s/^/named, not skipped: /' >&2
         fail "the $name build to skip the cases that .ci/builds names, and no others" \
             "the cases above"
     fi
