@@ -14,12 +14,14 @@
 // child of fork would count on from its parent's count and write to the
 // same descriptor, and the program's own writes would come among the lines.
 //
-// It is written in C so that it needs the C library alone. C++'s headers
-// can call into the shared C++ runtime, as the checks of
-// _GLIBCXX_ASSERTIONS do, which GCC 15 and later turn on by themselves
-// wherever nothing is optimised, and Arch and Fedora in every package; a
-// fault library that needed that runtime would load it into the program
-// under test.
+// It is written in C so that it needs the C library alone, as every
+// library that the tests preload must: a preloaded fault must change
+// nothing in the program but the fault, and the program needs no library
+// but the C library beside its loader. C++'s headers can call into the
+// shared C++ runtime, as the checks of _GLIBCXX_ASSERTIONS do, which
+// distributions turn on in every package and a compiler may turn on by
+// itself where nothing is optimised; a fault library that needed that
+// runtime would load it into the program under test.
 
 #include <limits.h>
 #include <stdbool.h>

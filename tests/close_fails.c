@@ -2,8 +2,7 @@
 // standard output closes the descriptor and then fails with the error that
 // CLOSE_FAILS_WITH names, as close(2) does where a file system reports a
 // failed write only at close (NFS, disk quotas). It is written in C, as
-// allocation_fails.c is and for its reason, so that it needs the C library
-// alone.
+// allocation_fails.c is and for its reason.
 
 #include <errno.h>
 #include <stdio.h>

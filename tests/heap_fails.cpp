@@ -1,12 +1,8 @@
-// The heap of term_test, which a test can make fail as a whole: the C
-// library's allocators in place of its own, which its own functions, such as
-// asprintf, take their memory from too, and every form of new and new[] in
-// place of the C++ library's. Until a test makes the heap fail, each call is
-// handed on to the C library's allocator.
-//
-// AddressSanitizer brings a malloc of its own, and a malloc in its place
-// stops the sanitizer as it starts, before main. So with it, the C library's
-// allocators are left as they are, and only new and new[] fail.
+// The heap of term_test, which a test can make fail as a whole, as
+// heap_fails.h says: the C library's allocators in place of its own, which
+// its own functions, such as asprintf, take their memory from too, and every
+// form of new and new[] in place of the C++ library's. Until a test makes
+// the heap fail, each call is handed on to the C library's allocator.
 //
 // new and delete are compiled apart from the tests so that g++ does not see
 // new take from malloc() what delete gives to free(), of which it warns as a

@@ -138,9 +138,8 @@ gone='mkfifo fifo; exec 3<>fifo 4>fifo 3<&-'
 @test "reports a full device when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' $'sequence: write error: No space left on device\n' '>/dev/full'; }
 @test "reports a closed standard output when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' $'sequence: write error: Bad file descriptor\n' '>&-'; }
 
-# A library that a case preloads must change nothing in the program but the
-# fault that it makes, so it needs no library but the C library, and brings
-# none into the program that the program does not load already.
+# allocation_fails.c says why a library that a case preloads needs no
+# library but the C library.
 @test "preloads faults that need no library but the C library" {
     needs_fault CLOSE_FAILS close
     needs_fault ALLOCATION_FAILS allocation
