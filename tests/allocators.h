@@ -1,4 +1,5 @@
-#pragma once
+#ifndef SEQUENCE_TESTS_ALLOCATORS_H
+#define SEQUENCE_TESTS_ALLOCATORS_H
 
 // The C library's allocators, each in place of its own: where
 // allocationFails() says that the call is to fail, each fails as the C
@@ -96,3 +97,5 @@ int posix_memalign(void **memptr, size_t alignment, size_t size)
 }
 #endif
 // NOLINTEND(misc-definitions-in-headers,modernize-deprecated-headers,modernize-redundant-void-arg,modernize-use-nullptr)
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef SEQUENCE_TESTS_HEAP_FAILS_H
+#define SEQUENCE_TESTS_HEAP_FAILS_H
 
 // From this call on, every allocation fails, as it does when no memory is
 // left: malloc, calloc, realloc, aligned_alloc, memalign, valloc and pvalloc
@@ -9,3 +10,5 @@
 // the sanitizer as it starts, before main. For the child of a death test,
 // since nothing can undo it.
 void failEveryAllocation();
+
+#endif
