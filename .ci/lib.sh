@@ -1,10 +1,14 @@
 # shellcheck shell=bash
 # What the checks share. .ci/run loads this into the bash that runs each
 # check, from the top of the tree, with errexit, nounset and pipefail on,
-# and with WORK naming a new folder of the check's own.
+# with WORK naming a new folder of the check's own and CODENAME the
+# release's.
 # needs: cmake ninja-build g++ libgtest-dev bats strace git
 # The packages above are installed for every check: the helpers below run
 # them, and so does nearly every check, through the project's build.
+
+# header FIELD FILE: what a file's header line "# FIELD: ..." says.
+header() { sed -n "s/^# $1: //p" "$2"; }
 
 # report EXPECTED FOUND: says what a check expected and what it found.
 report() { echo "FAILED: expected $1; found $2" >&2; }
