@@ -5,8 +5,6 @@ load skips
 
 setup() {
     : "${SEQUENCE:?set SEQUENCE to the program under test}"
-    # readelf writes its words in the user's language.
-    export LC_ALL=C
 }
 
 # Read from the executable itself rather than from ldd, so that neither
@@ -16,7 +14,7 @@ setup() {
 # unwinder's lookup of its tables, _dl_find_object, comes from libc.so.6,
 # under whose versions readelf -V lists it.
 @test "needs no library but the C library and its loader" {
-    unless_sanitized any "needs libraries of its own"
+    unless_sanitized "needs libraries of its own"
     run readelf --program-headers --dynamic --wide "$SEQUENCE"
     [ "$status" -eq 0 ]
     loader=$(sed -n 's|.*\[Requesting program interpreter: .*/\(.*\)\]$|\1|p' <<<"$output")

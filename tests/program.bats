@@ -13,10 +13,6 @@ load skips
 
 setup() {
     : "${SEQUENCE:?set SEQUENCE to the program under test}"
-    # strace and readelf write their words in the user's language, and bash
-    # warns on standard error of a locale that is not installed. The program
-    # never sets its locale, so it writes the same in every one.
-    export LC_ALL=C
     SEQUENCE=$(readlink -f "$SEQUENCE")
     export SEQUENCE
     STRACE=${STRACE:-strace}
@@ -75,8 +71,9 @@ needs_allocate() {
 }
 # AddressSanitizer's runtime, where it is a library of its own, refuses to
 # start behind a preloaded library, whose functions could take the place of
-# its own; close_fails's close is to do just that.
-closing='ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=$CLOSE_FAILS CLOSE_FAILS_WITH'
+# its own; close_fails's close is to do just that. The user's own options
+# stay, and come first, so that these hold.
+closing='ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=$CLOSE_FAILS CLOSE_FAILS_WITH'
 failing='LD_PRELOAD=$ALLOCATION_FAILS ALLOCATION_FAILS_AT'
 
 # allocations SCRIPT: runs SCRIPT as expect does, with allocation_fails.c
@@ -97,7 +94,7 @@ allocations() {
 expect_without_memory() {
     local count at
     unless_instrumented "takes memory of its own" "$SEQUENCE" "$ALLOCATION_FAILS"
-    unless_sanitized address "serves the allocators itself, in place of the preloaded ones"
+    unless_own_allocator
     count=$(allocations "\"\$SEQUENCE\" $4")
     if ! [[ $count =~ ^[0-9]+$ ]]; then
         echo "expected a count of the program's allocations, to show that the fault was loaded; found '$count'"
@@ -113,6 +110,29 @@ expect_without_memory() {
             echo "with allocation $at of $count failing"
             return 1
         }
+    done
+}
+
+# The allocators that allocation_fails.c replaces, in the order in which
+# allocate calls them in its cases below.
+allocators=(malloc calloc realloc aligned_alloc posix_memalign memalign valloc pvalloc)
+
+# unless_own_allocator: skips the case where the program serves the C
+# library's allocators itself: where it, or a library that it loads other
+# than the C library, defines one of them among its dynamic symbols, as a
+# sanitizer's runtime, linked in or loaded, or an allocator of its own does.
+# The loader finds such a definition before a preloaded one, so the fault
+# library would count and fail nothing.
+unless_own_allocator() {
+    local object names
+    names=$(IFS='|' && echo "${allocators[*]}")
+    for object in "$SEQUENCE" $(LD_TRACE_LOADED_OBJECTS=1 "$SEQUENCE" </dev/null 2>/dev/null |
+        sed -n 's/.* => \(\/.*\) (0x[0-9a-f]*)$/\1/p'); do
+        [[ ${object##*/} != libc.so.* ]] || continue
+        if readelf --dyn-syms --wide "$object" |
+            awk -v names="^($names)(@.*)?$" '$7 != "UND" && $8 ~ names { found = 1 } END { exit !found }'; then
+            skip "${object##*/} defines the C library's allocators, which serve the program in place of the preloaded ones"
+        fi
     done
 }
 
@@ -147,17 +167,17 @@ gone='mkfifo fifo; exec 3<>fifo 4>fifo 3<&-'
     for fault in "$CLOSE_FAILS" "$ALLOCATION_FAILS"; do
         needed=$(readelf --dynamic --wide "$fault" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' | tr '\n' ' ')
         if [ "$needed" != "libc.so.6 " ]; then
+            unless_instrumented "needs '${needed% }'" "$fault"
             echo "${fault##*/} needs '$needed', not libc.so.6 alone"
             return 1
         fi
     done
 }
 
-# The allocators that allocation_fails.c replaces, in the order in which
-# allocate calls them in the cases below, each once. After them in $calls,
-# it asks posix_memalign for an alignment that is no power of two, which
-# fails with EINVAL before anything is allocated, and is not counted.
-allocators=(malloc calloc realloc aligned_alloc posix_memalign memalign valloc pvalloc)
+# allocate calls each of the allocators above once in the cases below. After
+# them in $calls, it asks posix_memalign for an alignment that is no power
+# of two, which fails with EINVAL before anything is allocated, and is not
+# counted.
 calls="${allocators[*]} posix_memalign-24"
 
 # gives [N...]: what allocate writes for $calls where the allocations
@@ -215,9 +235,9 @@ gives() {
 # trace STDOUT: runs the program with its standard output sent to STDOUT
 # and its standard error to a file, and prints the writes and closes of
 # both that strace records. LeakSanitizer refuses to run under strace, so it
-# is off for these runs alone.
+# is off for these runs alone, after the user's own options.
 trace() {
-    ASAN_OPTIONS=detect_leaks=0 "$STRACE" -o trace -qq -s 100 -e trace=write,close \
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$STRACE" -o trace -qq -s 100 -e trace=write,close \
         "$SEQUENCE" >"$1" 2>stderr || true
     sed -En '/^(write|close)\([12][,)]/s/\) +=/) =/p' trace
 }

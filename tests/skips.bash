@@ -2,43 +2,39 @@
 # the files that the case runs, so that no build has to say what it is.
 
 # unless_instrumented WHAT FILE...: skips the case where any FILE, a program
-# or a library that the cases preload, carries coverage instrumentation, as
-# a coverage build's do, saying what that instrumentation does that defeats
-# the case. GCC's and clang's both write their counts at exit, so each FILE
-# is run, a library preloaded into a program of the system's, with the
-# counts sent to a folder of its own, and the instrumentation is found by
-# the counts that it writes there.
+# or a library that the cases preload, carries instrumentation that writes
+# counts or a profile as it ends, as coverage and profiling builds' do
+# (GCC's and clang's coverage and -fprofile-generate, and gprof's -pg),
+# saying what that instrumentation does that defeats the case. So each FILE
+# is run, a library preloaded into a program of the system's, in a folder of
+# its own to which each kind is sent, and the instrumentation is found by
+# what it writes there.
 unless_instrumented() {
-    local what=$1 file counts
+    local what=$1 file counts written
     shift
     for file; do
+        file=$(readlink -f "$file")
         counts=$(mktemp -d "$BATS_TEST_TMPDIR/counts.XXXXXX")
         if [[ $file == *.so ]]; then
             set -- env LD_PRELOAD="$file" true
         else
             set -- "$file"
         fi
-        GCOV_PREFIX=$counts GCOV_PREFIX_STRIP=1000 LLVM_PROFILE_FILE=$counts/%p.profraw \
-            "$@" >/dev/null 2>&1 </dev/null || true
-        if [ -n "$(ls -A "$counts")" ]; then
-            skip "${file##*/} has coverage instrumentation, which $what"
+        (cd "$counts" && GCOV_PREFIX=$counts GCOV_PREFIX_STRIP=1000 GMON_OUT_PREFIX=$counts/gmon \
+            LLVM_PROFILE_FILE=$counts/%p.profraw "$@" >/dev/null 2>&1 </dev/null) || true
+        written=$(find "$counts" -mindepth 1 -printf '%f\n' -quit)
+        if [[ -n $written ]]; then
+            skip "${file##*/} has instrumentation that writes a profile as it ends ($written), which $what"
         fi
     done
 }
 
-# unless_sanitized SANITIZER WHAT: skips the case where the program carries
-# the runtime of SANITIZER (address, undefined, or any), saying what that
-# runtime does that defeats the case. The runtime is found by its
-# interface, which the program imports, or exports, among its dynamic
-# symbols however it is linked, stripped too.
+# unless_sanitized WHAT: skips the case where the program carries a
+# sanitizer's runtime, saying what that runtime does that defeats the case.
+# The runtime is found by its interface, which the program imports, or
+# exports, among its dynamic symbols however it is linked, stripped too.
 unless_sanitized() {
-    local name pattern
-    case $1 in
-    address) name=AddressSanitizer pattern=asan ;;
-    undefined) name=UndefinedBehaviorSanitizer pattern=ubsan ;;
-    any) name="a sanitizer" pattern='(a|hwa|l|m|t|ub)san' ;;
-    esac
-    if readelf --dyn-syms --wide "$SEQUENCE" | grep -qE " __${pattern}_[a-z_]+(@.*)?$"; then
-        skip "${SEQUENCE##*/} carries the runtime of $name, which $2"
+    if readelf --dyn-syms --wide "$SEQUENCE" | grep -qE ' __[a-z]*san_[a-z_]+(@.*)?$'; then
+        skip "${SEQUENCE##*/} carries a sanitizer's runtime, which $1"
     fi
 }

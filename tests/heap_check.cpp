@@ -1,0 +1,30 @@
+// Built and run as the tests are configured, with the build's flags and
+// term_test's heap (heap_fails.cpp): memory taken and given back by malloc,
+// new and new[], and then, once the heap fails, new that throws. Where a
+// runtime that the flags link in serves the heap itself, this does not
+// link, or does not run to its end, as term_test would not. Once the heap
+// fails it ends at once, as the children of term_test's death tests do,
+// since what runs at exit, such as a profile's writer, may need the heap.
+
+#include "heap_fails.h"
+
+#include <cstdlib>
+#include <new>
+
+int main()
+{
+    // Through volatile, so that no optimiser drops a pair of calls.
+    void *volatile block = std::malloc(64);
+    std::free(block);
+    int *volatile one = new int(7);
+    delete one;
+    int *volatile many = new int[7];
+    delete[] many;
+    failEveryAllocation();
+    try {
+        one = new int(7);
+    } catch (const std::bad_alloc &) {
+        std::_Exit(0);
+    }
+    std::_Exit(1);
+}
