@@ -6,22 +6,21 @@
 # counts or a profile as it ends, as coverage and profiling builds' do
 # (GCC's and clang's coverage and -fprofile-generate, and gprof's -pg),
 # saying what that instrumentation does that defeats the case. So each FILE
-# is run, a library preloaded into a program of the system's, in a folder of
-# its own to which each kind is sent, and the instrumentation is found by
-# what it writes there.
+# is run, a library preloaded into a program of the system's, with what
+# each kind writes sent to a folder of its own, and the instrumentation is
+# found by what it writes there.
 unless_instrumented() {
     local what=$1 file counts written
     shift
     for file; do
-        file=$(readlink -f "$file")
         counts=$(mktemp -d "$BATS_TEST_TMPDIR/counts.XXXXXX")
         if [[ $file == *.so ]]; then
             set -- env LD_PRELOAD="$file" true
         else
             set -- "$file"
         fi
-        (cd "$counts" && GCOV_PREFIX=$counts GCOV_PREFIX_STRIP=1000 GMON_OUT_PREFIX=$counts/gmon \
-            LLVM_PROFILE_FILE=$counts/%p.profraw "$@" >/dev/null 2>&1 </dev/null) || true
+        GCOV_PREFIX=$counts GCOV_PREFIX_STRIP=1000 GMON_OUT_PREFIX=$counts/gmon \
+            LLVM_PROFILE_FILE=$counts/%p.profraw "$@" >/dev/null 2>&1 </dev/null || true
         written=$(find "$counts" -mindepth 1 -printf '%f\n' -quit)
         if [[ -n $written ]]; then
             skip "${file##*/} has instrumentation that writes a profile as it ends ($written), which $what"
