@@ -25,6 +25,8 @@ extern char **environ;
 
 enum { maxCommands = 16 };
 
+/* qsort's comparator, whose two parameters are alike by its contract. */
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters)
 static int compareTimes(const void *left, const void *right)
 {
     const long a = *(const long *)left;
@@ -45,14 +47,14 @@ static long runOnce(char **command, const posix_spawn_file_actions_t *actions)
         waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
     clock_gettime(CLOCK_MONOTONIC, &end);
-    return (end.tv_sec - start.tv_sec) * 1000000000L + (end.tv_nsec - start.tv_nsec);
+    return ((end.tv_sec - start.tv_sec) * 1000000000L) + (end.tv_nsec - start.tv_nsec);
 }
 
 int main(int argc, char **argv)
 {
     const long rounds = argc > 2 ? strtol(argv[1], NULL, 10) : 0;
     if (rounds < 1 || strcmp(argv[2], "--") != 0) {
-        fprintf(stderr, "usage: wall ROUNDS -- COMMAND [ARG...] [-- COMMAND [ARG...]]...\n");
+        (void)fprintf(stderr, "usage: wall ROUNDS -- COMMAND [ARG...] [-- COMMAND [ARG...]]...\n");
         return 2;
     }
     /* Each "--" becomes the null pointer that ends the arguments before it,
@@ -63,7 +65,7 @@ int main(int argc, char **argv)
         if (strcmp(argv[i], "--") != 0)
             continue;
         if (count == maxCommands || i + 1 == argc || strcmp(argv[i + 1], "--") == 0) {
-            fprintf(stderr, "wall: from 1 to %d commands, none empty\n", maxCommands);
+            (void)fprintf(stderr, "wall: from 1 to %d commands, none empty\n", maxCommands);
             return 2;
         }
         argv[i] = NULL;
@@ -73,7 +75,7 @@ int main(int argc, char **argv)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    long *times = malloc(sizeof *times * (size_t)(rounds * count));
+    long *times = malloc(sizeof *times * (size_t)rounds * maxCommands);
     if (times == NULL) {
         perror("wall");
         return 1;
@@ -83,7 +85,9 @@ int main(int argc, char **argv)
         order[i] = i;
     for (long round = 0; round < rounds; round++) {
         for (int i = count - 1; i > 0; i--) {
-            const int j = rand() % (i + 1);
+            // The order needs only to change from round to round.
+            const int j =
+                rand() % (i + 1); // NOLINT(cert-msc30-c,cert-msc50-cpp,misc-predictable-rand)
             const int swapped = order[i];
             order[i] = order[j];
             order[j] = swapped;
@@ -92,15 +96,17 @@ int main(int argc, char **argv)
             const int c = order[i];
             const long time = runOnce(commands[c], &actions);
             if (time < 0) {
-                fprintf(stderr, "wall: %s did not run to success\n", commands[c][0]);
+                (void)fprintf(stderr, "wall: %s did not run to success\n", commands[c][0]);
+                free(times);
                 return 1;
             }
-            times[c * rounds + round] = time;
+            times[(c * rounds) + round] = time;
         }
     }
     for (int c = 0; c < count; c++) {
-        qsort(times + c * rounds, (size_t)rounds, sizeof *times, compareTimes);
-        printf("%ld\n", times[c * rounds + rounds / 2] / 1000);
+        qsort(times + (c * rounds), (size_t)rounds, sizeof *times, compareTimes);
+        printf("%ld\n", times[(c * rounds) + (rounds / 2)] / 1000);
     }
+    free(times);
     return 0;
 }

@@ -19,9 +19,10 @@
 // nothing in the program but the fault, and the program needs no library
 // but the C library beside its loader. C++'s headers can call into the
 // shared C++ runtime, as the checks of _GLIBCXX_ASSERTIONS do, which
-// distributions turn on in every package and a compiler may turn on by
-// itself where nothing is optimised; a fault library that needed that
-// runtime would load it into the program under test.
+// Arch's and Fedora's flags turn on in every package and newer releases of
+// the C++ library turn on by themselves where nothing is optimised; a fault
+// library that needed that runtime would load it into the program under
+// test.
 
 #include <limits.h>
 #include <stdbool.h>
@@ -74,12 +75,15 @@ static bool allocationFails(void)
         return false;
     char *rest = NULL;
     const unsigned long first = strtoul(at, &rest, 10);
+    // C's && and comparisons give an int, which is what makes a bool here.
+    // NOLINTNEXTLINE(readability-implicit-bool-conversion)
     const bool onward = rest[0] == '-' && rest[1] == '\0';
     // strtoul would take blanks and a sign too, and gives ULONG_MAX for a
     // number too large.
     if (at[0] < '0' || at[0] > '9' || first == 0 || first == ULONG_MAX ||
         (*rest != '\0' && !onward))
         refuse("ALLOCATION_FAILS_AT is neither N nor N-, counting from 1: ", at);
+    // NOLINTNEXTLINE(readability-implicit-bool-conversion)
     return onward ? calls >= first : calls == first;
 }
 

@@ -42,17 +42,23 @@ static void *noMemory(void)
 
 void *malloc(size_t size)
 {
-    return allocationFails() ? noMemory() : __libc_malloc(size);
+    if (allocationFails())
+        return noMemory();
+    return __libc_malloc(size);
 }
 
 void *calloc(size_t nmemb, size_t size)
 {
-    return allocationFails() ? noMemory() : __libc_calloc(nmemb, size);
+    if (allocationFails())
+        return noMemory();
+    return __libc_calloc(nmemb, size);
 }
 
 void *realloc(void *ptr, size_t size)
 {
-    return allocationFails() ? noMemory() : __libc_realloc(ptr, size);
+    if (allocationFails())
+        return noMemory();
+    return __libc_realloc(ptr, size);
 }
 
 // GCC 12's C++ runtime takes the memory for new of an over-aligned type from
@@ -61,22 +67,30 @@ void *realloc(void *ptr, size_t size)
 // aligned_alloc does, where 2.41's and 2.43's refuse it with EINVAL.
 void *aligned_alloc(size_t alignment, size_t size)
 {
-    return allocationFails() ? noMemory() : __libc_memalign(alignment, size);
+    if (allocationFails())
+        return noMemory();
+    return __libc_memalign(alignment, size);
 }
 
 void *memalign(size_t alignment, size_t size)
 {
-    return allocationFails() ? noMemory() : __libc_memalign(alignment, size);
+    if (allocationFails())
+        return noMemory();
+    return __libc_memalign(alignment, size);
 }
 
 void *valloc(size_t size)
 {
-    return allocationFails() ? noMemory() : __libc_valloc(size);
+    if (allocationFails())
+        return noMemory();
+    return __libc_valloc(size);
 }
 
 void *pvalloc(size_t size)
 {
-    return allocationFails() ? noMemory() : __libc_pvalloc(size);
+    if (allocationFails())
+        return noMemory();
+    return __libc_pvalloc(size);
 }
 
 // posix_memalign reports by its return value, and refuses an alignment that
@@ -86,7 +100,9 @@ int posix_memalign(void **memptr, size_t alignment, size_t size)
 {
     if (alignment == 0 || alignment % sizeof(void *) != 0 || (alignment & (alignment - 1)) != 0)
         return EINVAL;
-    void *block = allocationFails() ? NULL : __libc_memalign(alignment, size);
+    if (allocationFails())
+        return ENOMEM;
+    void *block = __libc_memalign(alignment, size);
     if (block == NULL)
         return ENOMEM;
     *memptr = block;

@@ -16,9 +16,9 @@ int main()
     // Through volatile, so that no optimiser drops a pair of calls.
     void *volatile block = std::malloc(64);
     std::free(block);
-    int *volatile one = new int(7);
+    const int *volatile one = new int(7);
     delete one;
-    int *volatile many = new int[7];
+    const int *volatile many = new int[7];
     delete[] many;
     failEveryAllocation();
     try {
