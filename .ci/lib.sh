@@ -1,41 +1,74 @@
 # shellcheck shell=bash
 # What the checks share. .ci/run loads this into the bash that runs each
-# check, from the top of the tree, with errexit, nounset and pipefail on,
-# with WORK naming a new folder of the check's own and CODENAME the
-# release's.
+# check, in a copy of the tree of the check's own, with errexit, errtrace,
+# nounset and pipefail on, WORK naming a new folder of the check's own
+# outside the copy, and FAILED a file in it.
 # needs: cmake ninja-build g++ libgtest-dev bats strace git
-# The packages above are installed for every check: the helpers below run
-# them, and so does nearly every check, through the project's build.
+# The packages above are installed for every check: nearly every check
+# builds the project, and copy runs git.
 
 # header FIELD FILE: what a file's header line "# FIELD: ..." says.
 header() { sed -n "s/^# $1: //p" "$2"; }
 
-# report EXPECTED FOUND: says what a check expected and what it found.
-report() { echo "FAILED: expected $1; found $2" >&2; }
-# fail EXPECTED FOUND: reports, and ends the check.
+# where: the line that called report, fail or the ERR trap, and each
+# caller's call in turn, up to the check's own line, as FILE:LINE.
+where() {
+    local i=1 at
+    while [[ ${FUNCNAME[i]} == @(report|fail|report_failed) ]]; do
+        i=$((i + 1))
+    done
+    at="${BASH_SOURCE[i]}:${BASH_LINENO[i - 1]}"
+    while ((i + 1 < ${#FUNCNAME[@]})) && [[ ${FUNCNAME[i]} != @(main|source) ]]; do
+        at+=", called at ${BASH_SOURCE[i + 1]}:${BASH_LINENO[i]}"
+        i=$((i + 1))
+    done
+    echo "$at"
+}
+
+# report EXPECTED FOUND: says what a check expected, what it found and
+# where, and marks the check failed: the run fails it however the shell
+# that reported ends, a subshell's too.
+report() {
+    echo "FAILED: expected $1; found $2 (at $(where))" >&2
+    echo "$1" >>"$FAILED"
+}
+# fail EXPECTED FOUND: reports, and ends the shell that it runs in.
 fail() {
     report "$1" "$2"
     exit 1
 }
 
-# report_errors: has a command that fails outside the helpers below report
-# itself as they do, before errexit ends the shell that ran it. Only this
-# shell reports, not the subshells of the command substitutions in it,
-# whose failures the commands that hold them report.
+# report_errors: has every command that fails where errexit would end the
+# shell report itself, before it does: in a function, and in a command
+# substitution too, wherever it stands, whose status bash would otherwise
+# lose in an argument or a for list. Of a pipeline, it names each command
+# that failed, where the line holds the pipeline alone.
 report_errors() {
-    reporter=$BASHPID
-    trap 'report_failed $? "$BASH_COMMAND" "${BASH_SOURCE[0]}:$LINENO"' ERR
+    shopt -s inherit_errexit extglob
+    trap 'report_failed "$?" "${PIPESTATUS[*]}" "$BASH_COMMAND"' ERR
 }
 report_failed() {
-    ((BASHPID != reporter)) || report "$2 to succeed ($3)" "exit status $1"
-}
-
-# expect EXPECTED COMMAND...: runs COMMAND, and fails the check if it fails.
-expect() {
-    local expected=$1 status=0
-    shift
-    "$@" || status=$?
-    ((status == 0)) || fail "$expected" "exit status $status"
+    local status=$1 command=$3 statuses commands line i part
+    read -ra statuses <<<"$2"
+    if ((${#statuses[@]} > 1)); then
+        line=$(sed -n "${BASH_LINENO[0]}p" "${BASH_SOURCE[1]}")
+        line=${line//||/$'\x1f'}
+        mapfile -t commands < <(tr '|' '\n' <<<"$line" | sed $'s/\x1f/||/g')
+        if ((${#commands[@]} == ${#statuses[@]})); then
+            command='' status=
+            for i in "${!statuses[@]}"; do
+                ((statuses[i] == 0)) && continue
+                # Less the blanks around it, and a substitution's own marks.
+                part=${commands[i]#*\$\(}
+                part=${part%\)*}
+                part=${part#"${part%%[![:blank:]]*}"}
+                command+="${command:+ and }${part%"${part##*[![:blank:]]}"}"
+                status+="${status:+, }${statuses[i]}"
+            done
+        fi
+    fi
+    echo "FAILED: expected $command to succeed; found exit status $status (at $(where))" >&2
+    echo "$command" >>"$FAILED"
 }
 
 # logged LOG COMMAND...: runs COMMAND with its output added to LOG, and
@@ -46,6 +79,16 @@ logged() {
     "$@" >>"$log" 2>&1 || status=$?
     ((status == 0)) || cat "$log" >&2
     return "$status"
+}
+
+# expect EXPECTED COMMAND...: runs COMMAND with its output in a log of its
+# own, and fails the check, showing the log, if it fails.
+expect() {
+    local expected=$1 status=0 log
+    shift
+    log=$(mktemp "$WORK/log.XXXXXX")
+    logged "$log" "$@" || status=$?
+    ((status == 0)) || fail "$expected" "exit status $status, and the output above"
 }
 
 # expect_silent EXPECTED COMMAND...: runs COMMAND, and fails the check if it
@@ -66,11 +109,10 @@ expect_silent() {
 # build_preset PRESET: configures and builds PRESET's folder, for a check
 # that needs what it holds.
 configure_and_build() { cmake --preset "$1" && cmake --build --preset "$1"; }
-build_preset() {
-    expect "the $1 preset to build" logged "$WORK/$1-preset.log" configure_and_build "$1"
-}
+build_preset() { expect "the $1 preset to build" configure_and_build "$1"; }
 
-# copy FOLDER: copies the tree's files that git tracks into a new FOLDER.
+# copy FOLDER: copies the tree's files that git tracks, as they are, into a
+# new FOLDER.
 copy() {
     mkdir "$1"
     git ls-files -z | xargs -0 cp --parents --target-directory="$1"
@@ -86,126 +128,169 @@ and() {
     echo "$list"
 }
 
-# each_row FUNCTION [ARGUMENT...]: calls FUNCTION with the ARGUMENTs for
-# each row of .ci/builds, with the row's fields in the associative array
-# row, by name. A field that goes on over further lines, each indented,
-# holds one item a line.
-each_row() {
-    local line key=
-    declare -gA row=()
-    while IFS= read -r line || [[ -n $line ]]; do
-        case $line in
-        '#'*) ;;
-        '')
-            ((${#row[@]} == 0)) || "$@"
-            row=()
+# The cases that builds of a kind skip, each list under the name that a
+# build's --skips gives it, and why they skip.
+declare -A cases=(
+    # The program or the fault library takes memory before the fault can
+    # fail it, or it serves the allocators itself.
+    [without-memory]='writes the line to a file when no memory can be allocated
+reports a full device when no memory can be allocated
+reports a closed standard output when no memory can be allocated'
+    # What instrumentation writes as a program ends: allocate's memory, and
+    # the trace's descriptor 1.
+    [profiled]='allocation_fails makes each allocator fail as it makes malloc fail
+allocation_fails writes the count however the program ends
+writes the line in one write, then closes standard output and writes nothing more'
+    # A sanitizer's runtime is a library of its own.
+    [sanitized]='needs no library but the C library and its loader'
+)
+
+# build NAME [OPTION...] [-- CMAKE-ARGUMENT...]: configures a build into
+# WORK/NAME with cmake -S, -B and the CMAKE-ARGUMENTs, builds it and runs
+# its tests, as the options say:
+#   --flags FLAGS       CFLAGS and CXXFLAGS
+#   --c++-flags FLAGS   added to CXXFLAGS alone
+#   --link-flags FLAGS  LDFLAGS
+#   --from-copy         from a copy of the tree whose path, like the build
+#                       folder's, is NAME with a blank and "source"
+#   --stops TEXT        configure is to stop, with a message that holds TEXT
+#   --machine NAME      the program is for NAME, as readelf names it
+#   --no-tests          the tests are not run
+#   --locale LOCALE     installed for the tests, where the locales given are
+#                       the only ones installed, as LANGUAGE_TERRITORY.CHARMAP
+#   --env VARIABLE=VALUE  in the environment of the configure, the build
+#                       and the tests
+#   --stack KIB         the limit of the tests' stack, as ulimit -s sets it
+#   --skips CASES       the cases that are to skip: a list of cases above by
+#                       its name, or one case by its own
+# The options that take more than one value are given once for each. The
+# tests run with no limit on core files, and fail where one is left. A
+# build is also to run every case that term_test has, each as a test of
+# its own, and to skip the cases that --skips names and no others. A build
+# that fails says why, and the check goes on to its next build; the check
+# fails once it ends.
+build() {
+    local name=$1
+    shift
+    local -A single=()
+    local stops=() locales=() environment=() skips=() configure=() option
+    while (($#)); do
+        option=$1
+        case $option in
+        --flags | --c++-flags | --link-flags | --machine | --stack | --from-copy | --no-tests)
+            [[ -z ${single[$option]+given} ]] || fail "build $name to give $option once" "it twice"
+            if [[ $option == --from-copy || $option == --no-tests ]]; then
+                single[$option]=
+                shift
+                continue
+            fi
+            ;&
+        --stops | --locale | --env | --skips)
+            (($# >= 2)) || fail "build $name to give $option a value" "none"
+            case $option in
+            --stops) stops+=("$2") ;;
+            --locale) locales+=("$2") ;;
+            --env) environment+=("$2") ;;
+            --skips) skips+=("$2") ;;
+            # A value may go on over lines, as flags do.
+            *) single[$option]=$(tr -s ' \n' '  ' <<<"$2" | sed 's/^ //; s/ $//') ;;
+            esac
+            shift 2
             ;;
-        [[:blank:]]*)
-            line=${line#"${line%%[![:blank:]]*}"}
-            row[$key]+=${row[$key]:+$'\n'}$line
+        --)
+            shift
+            configure=("$@")
+            break
             ;;
-        *)
-            key=${line%%:*}
-            line=${line#*:}
-            row[$key]=${line#"${line%%[![:blank:]]*}"}
-            ;;
+        *) fail "build $name to give only the options that build describes" "$option" ;;
         esac
-    done <.ci/builds
-    ((${#row[@]} == 0)) || "$@"
-}
-
-# make_builds CHECK: makes each build of .ci/builds that CHECK makes, each
-# to its end even where one before it failed, and fails the check if any
-# did.
-make_builds() {
-    failed_builds=()
-    each_row make_build_of "$1"
-    ((${#failed_builds[@]} == 0)) ||
-        fail "every build to pass" "$(and "${failed_builds[@]}"), which did not"
-}
-
-# make_build_of CHECK: makes the row's build if CHECK makes it, in a
-# subshell of its own that errexit ends, and adds its name to failed_builds
-# if it fails. The subshell runs apart, as errexit is off in one that runs
-# as a condition.
-make_build_of() {
-    [[ ${row[Check]} == "$1" ]] || return 0
-    (report_errors && make_build) &
-    wait $! || failed_builds+=("${row[Build]}")
-}
-
-# The fields that a row may have, beside "Needs on CODENAME".
-fields='Build Check Needs Flags C++-Flags Link-Flags Configure Source Stops Machine Tests Locales
-    Environment Stack Skips'
-fields=${fields//$'\n'/ }
-
-# words FIELD: the row's FIELD on one line, its items one word each.
-words() { echo "${row[$1]//$'\n'/ }"; }
-
-# make_build: makes the build of the row, as .ci/builds says.
-make_build() {
-    local name=${row[Build]} folder=$WORK/${row[Build]} source=. log configure wanted
-    local message skipped expected key
-    for key in "${!row[@]}"; do
-        [[ " $fields " == *" $key "* || $key == "Needs on "* ]] ||
-            fail "every field of the $name build to be one that .ci/builds describes" "$key"
     done
-    log=$folder.log
-    echo "$name build"
-    if [[ ${row[Source]-} == copy ]]; then
-        source="$WORK/$name source"
+    local folder=$WORK/$name
+    [[ ! -e $folder ]] || fail "each build of a check to have a name of its own" "two named $name"
+    mkdir "$folder"
+    # In a subshell of its own that errexit ends, as errexit is off in one
+    # that runs as a condition.
+    (report_errors && make_build) &
+    wait $! || echo "$name build: FAILED"
+}
+
+# make_build: makes the build that build has read the options of.
+make_build() {
+    local log=$folder.log source=. message wanted locale expected skipped item tested cores
+    if [[ -n ${single[--from-copy]+given} ]]; then
+        source="$folder source"
         copy "$source"
     fi
-    set -f
-    # shellcheck disable=SC2206 # word-splitting is what the table asks for
-    configure=(${row[Configure]-})
-    set +f
-    set -- env CFLAGS="$(words Flags)" CXXFLAGS="$(words Flags) $(words C++-Flags)" \
-        LDFLAGS="$(words Link-Flags)" cmake -S "$source" -B "$folder" "${configure[@]}"
-    if [[ -n ${row[Stops]-} ]]; then
+    set -- env "${environment[@]}" CFLAGS="${single[--flags]-}" \
+        CXXFLAGS="${single[--flags]-}${single[--c++-flags]+ ${single[--c++-flags]}}" \
+        LDFLAGS="${single[--link-flags]-}" cmake -S "$source" -B "$folder" "${configure[@]}"
+    if ((${#stops[@]})); then
         ! "$@" >"$log" 2>&1 || fail "the $name build to stop at configure" "that it configured"
         # CMake wraps the message, so it is read as one line.
         message=$(tr -s ' \n' '  ' <"$log")
-        while IFS= read -r wanted; do
+        for wanted in "${stops[@]}"; do
             [[ $message == *"$wanted"* ]] ||
                 fail "the $name build's configure to name $wanted" "$message"
-        done <<<"${row[Stops]}"
+        done
         echo "$name build: stopped at configure, as expected"
         return
     fi
     expect "the $name build to configure" logged "$log" "$@"
-    expect "the $name build to build" logged "$log" cmake --build "$folder" --parallel "$(nproc)"
-    if [[ -n ${row[Machine]-} ]]; then
-        readelf --file-header "$folder/sequence" | grep -q "Machine: *${row[Machine]}" ||
-            fail "the $name build's program to be for ${row[Machine]}" \
+    expect "the $name build to build" \
+        logged "$log" env "${environment[@]}" cmake --build "$folder" --parallel "$(nproc)"
+    if [[ -n ${single[--machine]+given} ]]; then
+        readelf --file-header "$folder/sequence" | grep -q "Machine: *${single[--machine]}" ||
+            fail "the $name build's program to be for ${single[--machine]}" \
                 "$(readelf --file-header "$folder/sequence" | grep Machine)"
     fi
-    [[ ${row[Tests]-} != none ]] || return 0
+    if [[ -n ${single[--no-tests]+given} ]]; then
+        echo "$name build: built, as expected, without its tests"
+        return
+    fi
     mkdir "$folder/locales"
-    for locale in ${row[Locales]-}; do
+    for locale in "${locales[@]}"; do
         localedef --inputfile "${locale%%.*}" --charmap "${locale#*.}" "$folder/locales/$locale"
     done
-    # shellcheck disable=SC2086 # one word a variable
-    expect "the $name build to pass its tests" logged "$log" \
-        run_tests "$folder" ${row[Environment]-}
-    skipped=$(sed -n 's/^ok [0-9]* \(.*\) # skip .*/\1/p' "$folder/Testing/Temporary/LastTest.log" |
-        sort)
-    expected=$(sed '/^$/d' <<<"${row[Skips]-}" | sort)
+    expect "the $name build to pass its tests" logged "$log" run_tests
+    # What the tests wrote, which a later ctest would write over.
+    tested=$folder.tests.log
+    cp "$folder/Testing/Temporary/LastTest.log" "$tested"
+    cores=$(find "$folder" -name 'core*' -type f | tr '\n' ' ')
+    [[ -z $cores ]] || fail "the $name build's tests to leave no core file" "$cores"
+    every_case_ran
+    skipped=$(sed -n 's/^ok [0-9]* \(.*\) # skip .*/\1/p' "$tested" | sort)
+    expected=$(for item in "${skips[@]}"; do echo "${cases[$item]-$item}"; done | sort)
     if [[ $skipped != "$expected" ]]; then
         comm -13 <(echo "$expected") <(echo "$skipped") | sed '/^$/d; s/^/skipped, not named: /' >&2
         comm -23 <(echo "$expected") <(echo "$skipped") | sed '/^$/d; s/^/named, not skipped: /' >&2
-        fail "the $name build to skip the cases that .ci/builds names, and no others" \
+        fail "the $name build to skip the cases that its --skips name, and no others" \
             "the cases above"
     fi
+    echo "$name build: passed"
 }
 
-# run_tests FOLDER [VARIABLE=VALUE...]: runs all of FOLDER's tests, under
-# the row's stack limit, with these in the environment; where they are
-# given, the locales in FOLDER/locales are the only ones installed.
+# run_tests: runs all of the build's tests, under its stack limit, with no
+# limit on core files and with its environment; where locales are given,
+# those are the only ones installed.
 run_tests() (
-    folder=$1
-    shift
-    [[ -z ${row[Stack]-} ]] || ulimit -s "${row[Stack]}"
-    env ${1+LOCPATH="$folder/locales"} "$@" \
+    [[ -z ${single[--stack]+given} ]] || ulimit -s "${single[--stack]}"
+    ulimit -c unlimited
+    ((${#locales[@]} == 0)) || environment+=(LOCPATH="$folder/locales")
+    env "${environment[@]}" \
         ctest --test-dir "$folder" --output-on-failure --force-new-ctest-process --no-tests=error
 )
+
+# every_case_ran: fails the build unless ctest ran each case that term_test
+# lists, in an environment of nothing but PATH, and each of them ran a test,
+# as the tests' log, tested, says.
+every_case_ran() {
+    local listed tests empty
+    listed=$(env -i -C "$folder" PATH="$PATH" "$folder/tests/term_test" --gtest_list_tests |
+        awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' | sort)
+    tests=$(ctest --test-dir "$folder" -N | sed -n 's/^ *Test *#[0-9]*: //p' | grep -vx 'program\|binary' | sort)
+    [[ $tests == "$listed" ]] ||
+        fail "the $name build's tests to be every case that term_test lists" \
+            "$({ diff <(echo "$listed") <(echo "$tests") || true; } | grep '^[<>]' | tr '\n' ' ')"
+    empty=$(grep -c '^\[==========\] Running 0 tests' "$tested" || true)
+    ((empty == 0)) || fail "each of the $name build's cases to run its test" "$empty that ran none"
+}
