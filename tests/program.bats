@@ -1,7 +1,7 @@
 #!/usr/bin/env bats
 # The program as its users run it: the bytes it writes to standard output and
 # standard error, and its exit status, with its output sent to different places;
-# and, last, the libraries that the cases preload to make a fault.
+# and the libraries that the cases preload to make a fault.
 # Each case's script is run by a bash of its own, which expands the names in
 # it, such as $SEQUENCE. Where a script is written in double quotes, the
 # snippets $gone, $closing, $failing and $calls are spliced in here, where it
