@@ -35,18 +35,18 @@ static int compareTimes(const void *left, const void *right)
 }
 
 /* Runs COMMAND and gives the nanoseconds until it exits, or -1 if it could
- * not be started or did not exit with status 0. */
+ * not be started or timed, or did not exit with status 0. */
 static long runOnce(char **command, const posix_spawn_file_actions_t *actions)
 {
     struct timespec start;
     struct timespec end;
     pid_t pid;
     int status;
-    clock_gettime(CLOCK_MONOTONIC, &start);
-    if (posix_spawn(&pid, command[0], actions, NULL, command, environ) != 0 ||
-        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (clock_gettime(CLOCK_MONOTONIC, &start) != 0 ||
+        posix_spawn(&pid, command[0], actions, NULL, command, environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        clock_gettime(CLOCK_MONOTONIC, &end) != 0)
         return -1;
-    clock_gettime(CLOCK_MONOTONIC, &end);
     return ((end.tv_sec - start.tv_sec) * 1000000000L) + (end.tv_nsec - start.tv_nsec);
 }
 
@@ -96,7 +96,8 @@ int main(int argc, char **argv)
             const int c = order[i];
             const long time = runOnce(commands[c], &actions);
             if (time < 0) {
-                (void)fprintf(stderr, "wall: %s did not run to success\n", commands[c][0]);
+                (void)fprintf(stderr, "wall: %s did not run to success, or was not timed\n",
+                              commands[c][0]);
                 free(times);
                 return 1;
             }
