@@ -94,7 +94,7 @@ allocations() {
 expect_without_memory() {
     local count at
     unless_instrumented "takes memory of its own" "$SEQUENCE" "$ALLOCATION_FAILS"
-    unless_own_allocator
+    unless_own_allocator "${allocators[@]}"
     count=$(allocations "\"\$SEQUENCE\" $4")
     if ! [[ $count =~ ^[0-9]+$ ]]; then
         echo "expected a count of the program's allocations, to show that the fault was loaded; found '$count'"
@@ -116,25 +116,6 @@ expect_without_memory() {
 # The allocators that allocation_fails.c replaces, in the order in which
 # allocate calls them in its cases below.
 allocators=(malloc calloc realloc aligned_alloc posix_memalign memalign valloc pvalloc)
-
-# unless_own_allocator: skips the case where the program serves the C
-# library's allocators itself: where it, or a library that it loads other
-# than the C library, defines one of them among its dynamic symbols, as a
-# sanitizer's runtime, linked in or loaded, or an allocator of its own does.
-# The loader finds such a definition before a preloaded one, so the fault
-# library would count and fail nothing.
-unless_own_allocator() {
-    local object names
-    names=$(IFS='|' && echo "${allocators[*]}")
-    for object in "$SEQUENCE" $(LD_TRACE_LOADED_OBJECTS=1 "$SEQUENCE" </dev/null 2>/dev/null |
-        sed -n 's/.* => \(\/.*\) (0x[0-9a-f]*)$/\1/p'); do
-        [[ ${object##*/} != libc.so.* ]] || continue
-        if readelf --dyn-syms --wide "$object" |
-            awk -v names="^($names)(@.*)?$" '$7 != "UND" && $8 ~ names { found = 1 } END { exit !found }'; then
-            skip "${object##*/} defines the C library's allocators, which serve the program in place of the preloaded ones"
-        fi
-    done
-}
 
 # A pipe whose reader has gone: fd 3 opens the FIFO for reading and writing,
 # so that fd 4 can open it for writing without blocking, and then closes.
@@ -237,8 +218,8 @@ gives() {
 # both that strace records. LeakSanitizer refuses to run under strace, so it
 # is off for these runs alone, after the user's own options.
 trace() {
-    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 "$STRACE" -o trace -qq -s 100 -e trace=write,close \
-        "$SEQUENCE" >"$1" 2>stderr || true
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+        "$STRACE" -o trace -qq -s 100 -e trace=write,close "$SEQUENCE" >"$1" 2>stderr || true
     sed -En '/^(write|close)\([12][,)]/s/\) +=/) =/p' trace
 }
 

@@ -1,5 +1,6 @@
-# Skips for the cases that a build's instrumentation defeats, each found in
-# the files that the case runs, so that no build has to say what it is.
+# Skips for the cases that what a build links in defeats, instrumentation,
+# a sanitizer's runtime or an allocator, each found in the files that the
+# case runs, so that no build has to say what it is.
 
 # unless_instrumented WHAT FILE...: skips the case where any FILE, a program
 # or a library that the cases preload, carries instrumentation that writes
@@ -36,4 +37,23 @@ unless_sanitized() {
     if readelf --dyn-syms --wide "$SEQUENCE" | grep -qE ' __[a-z]*san_[a-z_]+(@.*)?$'; then
         skip "${SEQUENCE##*/} carries a sanitizer's runtime, which $1"
     fi
+}
+
+# unless_own_allocator ALLOCATOR...: skips the case where the program serves
+# the C library's allocators itself: where it, or a library that it loads
+# other than the C library, defines any ALLOCATOR among its dynamic
+# symbols, as a sanitizer's runtime, linked in or loaded, or an allocator of
+# its own does. The loader finds such a definition before a preloaded one,
+# so a fault library would count and fail nothing.
+unless_own_allocator() {
+    local object names
+    names=$(IFS='|' && echo "$*")
+    for object in "$SEQUENCE" $(LD_TRACE_LOADED_OBJECTS=1 "$SEQUENCE" </dev/null 2>/dev/null |
+        sed -n 's/.* => \(\/.*\) (0x[0-9a-f]*)$/\1/p'); do
+        [[ ${object##*/} != libc.so.* ]] || continue
+        if readelf --dyn-syms --wide "$object" |
+            awk -v names="^($names)(@.*)?$" '$7 != "UND" && $8 ~ names { found = 1 } END { exit !found }'; then
+            skip "${object##*/} defines the C library's allocators, which serve the program in place of the preloaded ones"
+        fi
+    done
 }
