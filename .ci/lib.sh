@@ -164,7 +164,8 @@ writes the line in one write, then closes standard output and writes nothing mor
 #   --skips CASES       the cases that are to skip: a list of cases above by
 #                       its name, or one case by its own
 # The options that take more than one value are given once for each. The
-# tests run with no limit on core files, and fail where one is left. A
+# tests run with core files as large as the system allows, and fail where
+# one is left. A
 # build is also to run every case that term_test has, each as a test of
 # its own, and to skip the cases that --skips names and no others. A build
 # that fails says why, and the check goes on to its next build; the check
@@ -216,7 +217,7 @@ build() {
 
 # make_build: makes the build that build has read the options of.
 make_build() {
-    local log=$folder.log source=. message wanted locale expected skipped item tested cores
+    local log=$folder.log source=. message wanted locale expected skipped item cores
     if [[ -n ${single[--from-copy]+given} ]]; then
         source="$folder source"
         copy "$source"
@@ -235,9 +236,9 @@ make_build() {
         echo "$name build: stopped at configure, as expected"
         return
     fi
-    expect "the $name build to configure" logged "$log" "$@"
+    expect "the $name build to configure" "$@"
     expect "the $name build to build" \
-        logged "$log" env "${environment[@]}" cmake --build "$folder" --parallel "$(nproc)"
+        env "${environment[@]}" cmake --build "$folder" --parallel "$(nproc)"
     if [[ -n ${single[--machine]+given} ]]; then
         readelf --file-header "$folder/sequence" | grep -q "Machine: *${single[--machine]}" ||
             fail "the $name build's program to be for ${single[--machine]}" \
@@ -251,14 +252,12 @@ make_build() {
     for locale in "${locales[@]}"; do
         localedef --inputfile "${locale%%.*}" --charmap "${locale#*.}" "$folder/locales/$locale"
     done
-    expect "the $name build to pass its tests" logged "$log" run_tests
-    # What the tests wrote, which a later ctest would write over.
-    tested=$folder.tests.log
-    cp "$folder/Testing/Temporary/LastTest.log" "$tested"
+    expect "the $name build to pass its tests" run_tests
     cores=$(find "$folder" -name 'core*' -type f | tr '\n' ' ')
     [[ -z $cores ]] || fail "the $name build's tests to leave no core file" "$cores"
     every_case_ran
-    skipped=$(sed -n 's/^ok [0-9]* \(.*\) # skip .*/\1/p' "$tested" | sort)
+    skipped=$(sed -n 's/^ok [0-9]* \(.*\) # skip .*/\1/p' "$folder/Testing/Temporary/LastTest.log" |
+        sort)
     expected=$(for item in "${skips[@]}"; do echo "${cases[$item]-$item}"; done | sort)
     if [[ $skipped != "$expected" ]]; then
         comm -13 <(echo "$expected") <(echo "$skipped") | sed '/^$/d; s/^/skipped, not named: /' >&2
@@ -269,12 +268,12 @@ make_build() {
     echo "$name build: passed"
 }
 
-# run_tests: runs all of the build's tests, under its stack limit, with no
-# limit on core files and with its environment; where locales are given,
-# those are the only ones installed.
+# run_tests: runs all of the build's tests, under its stack limit, with core
+# files as large as the system allows and with its environment; where
+# locales are given, those are the only ones installed.
 run_tests() (
     [[ -z ${single[--stack]+given} ]] || ulimit -s "${single[--stack]}"
-    ulimit -c unlimited
+    ulimit -c "$(ulimit -H -c)"
     ((${#locales[@]} == 0)) || environment+=(LOCPATH="$folder/locales")
     env "${environment[@]}" \
         ctest --test-dir "$folder" --output-on-failure --force-new-ctest-process --no-tests=error
@@ -282,12 +281,12 @@ run_tests() (
 
 # every_case_ran: fails the build unless ctest ran each case that term_test
 # lists, in an environment of nothing but PATH, and each of them ran a test,
-# as the tests' log, tested, says.
+# as the tests' log says.
 every_case_ran() {
-    local listed tests empty
+    local tested=$folder/Testing/Temporary/LastTest.log listed tests empty
     listed=$(env -i -C "$folder" PATH="$PATH" "$folder/tests/term_test" --gtest_list_tests |
         awk '/^[^ ]/ { suite = $1 } /^  / { print suite $1 }' | sort)
-    tests=$(ctest --test-dir "$folder" -N | sed -n 's/^ *Test *#[0-9]*: //p' | grep -vx 'program\|binary' | sort)
+    tests=$(sed -n 's/^[0-9]*\/[0-9]* Testing: //p' "$tested" | grep -vx 'program\|binary' | sort)
     [[ $tests == "$listed" ]] ||
         fail "the $name build's tests to be every case that term_test lists" \
             "$({ diff <(echo "$listed") <(echo "$tests") || true; } | grep '^[<>]' | tr '\n' ' ')"
