@@ -1,7 +1,8 @@
-# shellcheck shell=bash
 # checks: clang-format would lay out no line otherwise
 # needs: clang-format
 # Every C and C++ file that git tracks is laid out as .clang-format says;
 # clang-format -i FILE... lays one out so.
-mapfile -t files < <(git ls-files '*.c' '*.cpp' '*.h')
-expect_silent "clang-format to find nothing" clang-format --dry-run --Werror "${files[@]}"
+ci_tool(clang_format clang-format)
+ci_files(files *.c *.cpp *.h)
+ci_step(clang-format TOOLS ${clang_format} IN ${SOURCE}
+        COMMAND ${clang_format} --dry-run --Werror ${files})

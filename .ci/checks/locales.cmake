@@ -1,11 +1,10 @@
-# shellcheck shell=bash
 # checks: the tests pass in a locale that translates the tools' words, however it is set, and in one that is not installed
 # needs: locales
 # tests/environment says why the locale matters. Turkish translates the
 # tools' words; it is the only locale installed, and set in LC_ALL, in LANG
 # and in LC_MESSAGES alone. German is not installed.
-for variable in LC_ALL LANG LC_MESSAGES; do
-    build "Turkish in $variable" --locale tr_TR.ISO-8859-9 --env "$variable=tr_TR.ISO-8859-9" \
-        -- --preset test
-done
-build "German, not installed" --env LC_ALL=de_DE.UTF-8 -- --preset test
+foreach(variable LC_ALL LANG LC_MESSAGES)
+    ci_build("Turkish in ${variable}" LOCALES tr_TR.ISO-8859-9 ENV ${variable}=tr_TR.ISO-8859-9
+        ARGS --preset test)
+endforeach()
+ci_build("German, not installed" ENV LC_ALL=de_DE.UTF-8 ARGS --preset test)

@@ -1,0 +1,8 @@
+# checks: a 32-bit build passes the linking checks of tests/binary.bats
+# needs: g++-multilib
+# The program built with -m32 is linked as the 64-bit one is, by the checks
+# of tests/binary.bats; it is not otherwise tested.
+ci_tool(bats bats)
+ci_build(m32 NO_TESTS CXX_FLAGS -m32 ARGS --preset release)
+ci_step(m32/linking NEEDS m32/build TOOLS ${bats} ENV SEQUENCE=${WORK}/m32/sequence
+        COMMAND ${bats} ${SOURCE}/tests/binary.bats)

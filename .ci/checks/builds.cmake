@@ -1,0 +1,49 @@
+# checks: builds as users and distributions make them pass their tests, or stop at configure where the tests cannot work
+# needs: make
+# A plain configure, with no build type, and a Debug one, each with the
+# C++ library's assertions on, as Arch's and Fedora's packages have them:
+# tests/allocation_fails.c says why they matter to the tests.
+ci_build(plain CXX_FLAGS -D_GLIBCXX_ASSERTIONS ARGS -G Ninja)
+ci_build(Debug CXX_FLAGS -D_GLIBCXX_ASSERTIONS ARGS -G Ninja -DCMAKE_BUILD_TYPE=Debug)
+
+# Arch's makepkg, with the flags that Arch gives every package, LTO among
+# them.
+ci_build(Arch
+    FLAGS "-march=x86-64 -mtune=generic -O2 -pipe -fno-plt -fexceptions
+        -Wp,-D_FORTIFY_SOURCE=3 -Wformat -Werror=format-security -fstack-clash-protection
+        -fcf-protection -fno-omit-frame-pointer -mno-omit-leaf-frame-pointer -flto=auto"
+    CXX_FLAGS -Wp,-D_GLIBCXX_ASSERTIONS
+    LINK_FLAGS "-Wl,-O1 -Wl,--sort-common -Wl,--as-needed -Wl,-z,relro -Wl,-z,now
+        -Wl,-z,pack-relative-relocs -flto=auto"
+    ARGS -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr)
+
+# Fedora's %cmake, with the flags that Fedora gives every package, without
+# the -specs files that only Fedora has.
+ci_build(Fedora
+    FLAGS "-O2 -flto=auto -ffat-lto-objects -fexceptions -g -grecord-gcc-switches -pipe -Wall
+        -Werror=format-security -Wp,-U_FORTIFY_SOURCE,-D_FORTIFY_SOURCE=3
+        -Wp,-D_GLIBCXX_ASSERTIONS -fstack-protector-strong -m64 -march=x86-64 -mtune=generic
+        -fasynchronous-unwind-tables -fstack-clash-protection -fcf-protection
+        -mtls-dialect=gnu2 -fno-omit-frame-pointer -mno-omit-leaf-frame-pointer"
+    LINK_FLAGS "-Wl,-z,relro -Wl,--as-needed -Wl,-z,pack-relative-relocs -Wl,-z,now
+        -flto=auto -Wl,--build-id=sha1"
+    ARGS -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_SHARED_LIBS=ON)
+
+# A toolchain file that names this system, as many do, which makes CMake
+# take the build as cross: it runs its tests, and links the program as the
+# plain build does, byte for byte.
+ci_build("native toolchain file" CXX_FLAGS -D_GLIBCXX_ASSERTIONS
+    ARGS -G Ninja -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=x86_64)
+ci_step("native toolchain file/same program as plain"
+        NEEDS plain/build "native toolchain file/build"
+        COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/plain/sequence
+                "${WORK}/native toolchain file/sequence")
+
+ci_build("not position-independent"
+    STOPS "The program is built position-independent" -DCMAKE_POSITION_INDEPENDENT_CODE=OFF
+    ARGS -G Ninja -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
+
+# The C++ library's debug mode, which changes the layout of its types,
+# against the GoogleTest that Debian builds without it.
+ci_build("C++ library's debug mode" CXX_FLAGS -D_GLIBCXX_DEBUG
+    STOPS "GoogleTest, as installed, does not work" -DBUILD_TESTING=OFF ARGS -G Ninja)

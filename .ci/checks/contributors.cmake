@@ -1,0 +1,30 @@
+# checks: builds with mold, coverage, profiles, unity or blanks in their paths pass their tests
+# needs: clang libclang-rt-dev mold
+# Linked by mold: CMakeLists.txt says why each link option is tried
+# before it is kept.
+ci_build(mold LINK_FLAGS -fuse-ld=mold ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release)
+
+# GCC's coverage instrumentation and clang's, as users of gcovr, lcov and
+# llvm-cov build, and the profiles of gprof and of each compiler's
+# -fprofile-generate, which skip the cases that what they write at exit
+# defeats. GCC's profile keeps its counts per thread, so the fault
+# libraries need the loader.
+set(clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+ci_build("GCC coverage" FLAGS --coverage LINK_FLAGS --coverage
+    SKIPS without-memory profiled ARGS -G Ninja -DCMAKE_BUILD_TYPE=Debug)
+ci_build("clang coverage" FLAGS "-fprofile-instr-generate -fcoverage-mapping"
+    LINK_FLAGS "-fprofile-instr-generate -fcoverage-mapping"
+    SKIPS without-memory profiled ARGS -G Ninja ${clang})
+ci_build(gprof FLAGS -pg LINK_FLAGS -pg SKIPS without-memory profiled ARGS -G Ninja)
+ci_build("GCC profile" FLAGS -fprofile-generate LINK_FLAGS -fprofile-generate
+    SKIPS without-memory profiled "preloads faults that need no library but the C library"
+    ARGS -G Ninja)
+ci_build("clang profile" FLAGS -fprofile-generate LINK_FLAGS -fprofile-generate
+    SKIPS without-memory profiled ARGS -G Ninja ${clang})
+
+# From a source and a build folder whose paths have a blank, which
+# tests/program.bats says why it minds, and ".gcda", as the files of a
+# coverage build's counts do.
+ci_build("blank path.gcda" FROM_COPY ARGS -G Ninja -DCMAKE_BUILD_TYPE=Debug)
+
+ci_build(unity ARGS --preset test -DCMAKE_UNITY_BUILD=ON)

@@ -1,0 +1,11 @@
+# checks: the tests pass whatever the contributor's shell exports
+# needs: libeatmydata1
+# The sanitize preset, with the user's own ASAN_OPTIONS and a library that
+# the user preloads, GoogleTest's variables that would filter and shard its
+# cases, bash's that would trace each case, put it in POSIX mode and have
+# it read a file that prints, all exported as the build and the tests run.
+file(WRITE ${WORK}/bash_env "echo from the user's BASH_ENV\n")
+ci_build("contributor's shell" ENV "GTEST_FILTER=*OutOfRange*" GTEST_TOTAL_SHARDS=2
+    GTEST_SHARD_INDEX=1 SHELLOPTS=xtrace POSIXLY_CORRECT=1 BASH_ENV=${WORK}/bash_env
+    ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=libeatmydata.so.1
+    SKIPS without-memory sanitized ARGS --preset sanitize)

@@ -1,0 +1,8 @@
+# checks: bench/startup --check passes; it and run leave build/test alone
+# needs: valgrind time
+# bench/startup --check, on the release preset's program, and neither it
+# nor the run workflow changes the test preset's folder, which is built
+# first, in a copy of the tree of the check's own.
+ci_copy(copy)
+ci_step(startup NEEDS copy IN ${WORK}/copy PROCESSORS ${CI_JOBS}
+        SCRIPT startup)

@@ -1,0 +1,41 @@
+# checks: the tests pass with sanitizers in the user's flags, or configure stops where they cannot
+# needs: clang libclang-rt-dev make
+# Sanitizers in the user's own flags, as developers and distributions'
+# sanitizer rebuilds build, with each generator, since Unix Makefiles puts
+# LDFLAGS elsewhere on the link line than Ninja does.
+set(clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+set(both -fsanitize=address,undefined)
+ci_build("ASan and UBSan" FLAGS ${both} LINK_FLAGS ${both}
+    SKIPS without-memory sanitized ARGS -G Ninja)
+ci_build("ASan and UBSan, Unix Makefiles" FLAGS ${both} LINK_FLAGS ${both}
+    SKIPS without-memory sanitized ARGS -G "Unix Makefiles")
+ci_build("UBSan by clang" FLAGS -fsanitize=undefined LINK_FLAGS -fsanitize=undefined
+    SKIPS sanitized ARGS -G Ninja ${clang})
+# A runtime linked into the program, which then serves the allocators
+# itself.
+set(static "-fsanitize=address -static-libasan")
+ci_build("ASan linked in" FLAGS ${static} LINK_FLAGS ${static}
+    SKIPS without-memory sanitized ARGS -G Ninja)
+
+# The runtimes that serve term_test's heap themselves stop the configure,
+# however their flags reach it: in CFLAGS and CXXFLAGS, in the build type's
+# own flags, or in LDFLAGS alone; MemorySanitizer stops at the GoogleTest
+# program, which is tried first.
+set(heap "serves its own heap as term_test does")
+set(gtest "GoogleTest, as installed, does not work")
+foreach(sanitizer Leak Thread)
+    string(TOLOWER ${sanitizer} flag)
+    ci_build("${sanitizer} by g++" FLAGS -fsanitize=${flag} LINK_FLAGS -fsanitize=${flag}
+        STOPS ${heap} -DBUILD_TESTING=OFF ARGS -G Ninja)
+endforeach()
+foreach(stop Leak:heap Memory:gtest Thread:heap)
+    string(REGEX REPLACE ":.*" "" sanitizer ${stop})
+    string(REGEX REPLACE ".*:" "" stop ${stop})
+    string(TOLOWER ${sanitizer} flag)
+    ci_build("${sanitizer} by clang" FLAGS -fsanitize=${flag}
+        LINK_FLAGS -fsanitize=${flag} STOPS ${${stop}} -DBUILD_TESTING=OFF ARGS -G Ninja ${clang})
+endforeach()
+ci_build("Thread in the Release flags" STOPS ${heap} -DBUILD_TESTING=OFF
+    ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG -fsanitize=thread")
+ci_build("Thread in LDFLAGS alone" LINK_FLAGS -fsanitize=thread STOPS ${heap} -DBUILD_TESTING=OFF
+    ARGS -G Ninja)

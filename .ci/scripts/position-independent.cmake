@@ -1,0 +1,28 @@
+# cmake -P position-independent.cmake -- FOLDER: passes where each
+# executable that the build in FOLDER linked, the tests' too, is
+# position-independent.
+include(${CMAKE_CURRENT_LIST_DIR}/arguments.cmake)
+file(GLOB_RECURSE files LIST_DIRECTORIES false ${arguments}/*)
+set(executables)
+foreach(file IN LISTS files)
+    if(file MATCHES "/CMakeFiles/|\\.so$" OR IS_SYMLINK ${file})
+        continue()
+    endif()
+    file(READ ${file} magic LIMIT 4 HEX)
+    if(magic STREQUAL "7f454c46")
+        execute_process(COMMAND test -x ${file} RESULT_VARIABLE executable)
+        if(executable STREQUAL "0")
+            list(APPEND executables ${file})
+        endif()
+    endif()
+endforeach()
+if(NOT executables)
+    message(FATAL_ERROR "Expected the build to link executables; found none.")
+endif()
+foreach(executable IN LISTS executables)
+    execute_process(COMMAND readelf --dynamic ${executable} OUTPUT_VARIABLE dynamic
+                    COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT dynamic MATCHES "Flags: [^\n]*PIE")
+        message(FATAL_ERROR "Expected ${executable} to be position-independent; found no PIE among its dynamic flags.")
+    endif()
+endforeach()
