@@ -9,3 +9,8 @@ ci_build("contributor's shell" ENV "GTEST_FILTER=*OutOfRange*" GTEST_TOTAL_SHARD
     GTEST_SHARD_INDEX=1 SHELLOPTS=xtrace POSIXLY_CORRECT=1 BASH_ENV=${WORK}/bash_env
     ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=libeatmydata.so.1
     SKIPS without-memory sanitized ARGS --preset sanitize)
+
+# The variables of the tests' own fault libraries, exported as a
+# contributor who tried a fault by hand might leave them.
+ci_build("fault variables exported" ENV ALLOCATION_FAILS_AT=1 ALLOCATIONS_COUNTED_TO=2
+    CLOSE_FAILS_WITH=EIO ARGS -G Ninja)
