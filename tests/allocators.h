@@ -6,9 +6,11 @@
 // library's does when no memory is left, and otherwise it hands the call on
 // to the C library's own, which the C library exports under names of its
 // own so that code like this can. It has no such name for aligned_alloc,
-// whose calls go to its memalign. The file that includes this defines
-// allocationFails() first, in C or in C++; these are C's functions either
-// way.
+// whose calls go to its memalign. free gives each block back to the C
+// library too: an allocator that the user preloads or the build links
+// would otherwise be handed blocks that it never gave. The file that
+// includes this defines allocationFails() first, in C or in C++; these are
+// C's functions either way.
 //
 // The file is C, read as C and as C++ alike, and it defines the allocators
 // for the one file of each program that includes it, so the checks that ask
@@ -31,6 +33,7 @@ void *__libc_realloc(void *ptr, size_t size);
 void *__libc_memalign(size_t alignment, size_t size);
 void *__libc_valloc(size_t size);
 void *__libc_pvalloc(size_t size);
+void __libc_free(void *ptr);
 // NOLINTEND(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,readability-identifier-naming)
 
 // What a failed allocation gives.
@@ -91,6 +94,11 @@ void *pvalloc(size_t size)
     if (allocationFails())
         return noMemory();
     return __libc_pvalloc(size);
+}
+
+void free(void *ptr)
+{
+    __libc_free(ptr);
 }
 
 // posix_memalign reports by its return value, and refuses an alignment that

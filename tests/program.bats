@@ -17,7 +17,7 @@ setup() {
     export SEQUENCE
     STRACE=${STRACE:-strace}
     local helper
-    for helper in CLOSE_FAILS ALLOCATION_FAILS ALLOCATE; do
+    for helper in CLOSE_FAILS ALLOCATION_FAILS ALLOCATE ALLOCATION_PROBE; do
         if [ -n "${!helper-}" ]; then
             export "$helper=$(readlink -f "${!helper}")"
         fi
@@ -87,14 +87,21 @@ allocations() {
 
 # expect_without_memory STATUS STDOUT STDERR REDIRECTION: runs the program
 # with REDIRECTION as expect does, first with every allocation failing and
-# then with each allocation that such a run makes failing alone. The fault
-# library writes the count once it is loaded and at each allocation, so any
-# count, 0 too, shows that it was loaded, however the program ends; with
-# none, the runs below would fail nothing.
+# then with each allocation that such a run makes failing alone. The
+# allocation probe, a program linked as this one is, first shows that the
+# fault makes an allocation fail, so that a program that allocates nothing
+# passes, as it should, and a fault that replaces nothing is no pass. The
+# fault library writes the count once it is loaded and at each allocation,
+# so any count, 0 too, shows that it was loaded, however the program ends;
+# with none, the runs below would fail nothing.
 expect_without_memory() {
     local count at
+    if [ -z "${ALLOCATION_PROBE-}" ]; then
+        echo "set ALLOCATION_PROBE to the program that is linked as the program is and allocates"
+        return 1
+    fi
     unless_instrumented "takes memory of its own" "$SEQUENCE" "$ALLOCATION_FAILS"
-    unless_own_allocator "${allocators[@]}"
+    unless_allocations_fail env LD_PRELOAD="$ALLOCATION_FAILS" "$ALLOCATION_PROBE"
     count=$(allocations "\"\$SEQUENCE\" $4")
     if ! [[ $count =~ ^[0-9]+$ ]]; then
         echo "expected a count of the program's allocations, to show that the fault was loaded; found '$count'"
@@ -176,9 +183,12 @@ gives() {
     echo 'posix_memalign-24: EINVAL'
 }
 
+# The C library's own allocators are what allocation_fails hands its calls
+# to, so they are what it is compared with, whatever allocator the shell
+# preloads.
 @test "allocation_fails leaves every allocator as it is while none is to fail" {
     needs_allocate
-    expect 0 "$(gives)"$'\n' '' "\"\$ALLOCATE\" return $calls" || return
+    expect 0 "$(gives)"$'\n' '' "env -u LD_PRELOAD \"\$ALLOCATE\" return $calls" || return
     expect 0 "$(gives)"$'\n' '' "LD_PRELOAD=\$ALLOCATION_FAILS \"\$ALLOCATE\" return $calls"
 }
 
@@ -216,9 +226,11 @@ gives() {
 # trace STDOUT: runs the program with its standard output sent to STDOUT
 # and its standard error to a file, and prints the writes and closes of
 # both that strace records. LeakSanitizer refuses to run under strace, so it
-# is off for these runs alone, after the user's own options.
+# is off for these runs alone, after the user's own options: AddressSanitizer
+# reads them from ASAN_OPTIONS, LeakSanitizer on its own from LSAN_OPTIONS.
 trace() {
     ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+        LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}detect_leaks=0 \
         "$STRACE" -o trace -qq -s 100 -e trace=write,close "$SEQUENCE" >"$1" 2>stderr || true
     sed -En '/^(write|close)\([12][,)]/s/\) +=/) =/p' trace
 }

@@ -1,6 +1,6 @@
 # Skips for the cases that what a build links in defeats, instrumentation,
-# a sanitizer's runtime or an allocator, each found in the files that the
-# case runs, so that no build has to say what it is.
+# a sanitizer's runtime or an allocator, each found by what the files that
+# the case runs do, or are, so that no build has to say what it is.
 
 # unless_instrumented WHAT FILE...: skips the case where any FILE, a program
 # or a library that the cases preload, carries instrumentation that writes
@@ -39,21 +39,16 @@ unless_sanitized() {
     fi
 }
 
-# unless_own_allocator ALLOCATOR...: skips the case where the program serves
-# the C library's allocators itself: where it, or a library that it loads
-# other than the C library, defines any ALLOCATOR among its dynamic
-# symbols, as a sanitizer's runtime, linked in or loaded, or an allocator of
-# its own does. The loader finds such a definition before a preloaded one,
-# so a fault library would count and fail nothing.
-unless_own_allocator() {
-    local object names
-    names=$(IFS='|' && echo "$*")
-    for object in "$SEQUENCE" $(LD_TRACE_LOADED_OBJECTS=1 "$SEQUENCE" </dev/null 2>/dev/null |
-        sed -n 's/.* => \(\/.*\) (0x[0-9a-f]*)$/\1/p'); do
-        [[ ${object##*/} != libc.so.* ]] || continue
-        if readelf --dyn-syms --wide "$object" |
-            awk -v names="^($names)(@.*)?$" '$7 != "UND" && $8 ~ names { found = 1 } END { exit !found }'; then
-            skip "${object##*/} defines the C library's allocators, which serve the program in place of the preloaded ones"
-        fi
-    done
+# unless_allocations_fail COMMAND...: skips the case where COMMAND, the
+# allocation probe run as the case runs the program, with allocation_fails
+# preloaded to make every allocation fail, does not see its allocation
+# fail: where the program would serve its allocations itself, as a
+# sanitizer's runtime linked in does, or its runtime refuses to start
+# behind the fault, the fault would fail nothing.
+unless_allocations_fail() {
+    local status=0
+    "$@" >/dev/null 2>&1 </dev/null || status=$?
+    if ((status != 0)); then
+        skip "a program built as ${SEQUENCE##*/} is does not see its allocation fail with allocation_fails preloaded (exit status $status), so the fault would fail nothing"
+    fi
 }

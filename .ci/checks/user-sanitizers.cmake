@@ -17,17 +17,22 @@ set(static "-fsanitize=address -static-libasan")
 ci_build("ASan linked in" FLAGS ${static} LINK_FLAGS ${static}
     SKIPS without-memory sanitized ARGS -G Ninja)
 
+# LeakSanitizer by g++, and ThreadSanitizer in LDFLAGS alone, leave
+# term_test's heap to it, and serve new themselves, which the cases that
+# need no memory find.
+ci_build("Leak by g++" FLAGS -fsanitize=leak LINK_FLAGS -fsanitize=leak SKIPS without-memory sanitized
+    ARGS -G Ninja)
+ci_build("Thread in LDFLAGS alone" LINK_FLAGS -fsanitize=thread SKIPS without-memory sanitized
+    ARGS -G Ninja)
+
 # The runtimes that serve term_test's heap themselves stop the configure,
-# however their flags reach it: in CFLAGS and CXXFLAGS, in the build type's
-# own flags, or in LDFLAGS alone; MemorySanitizer stops at the GoogleTest
-# program, which is tried first.
+# however their flags reach it: in CFLAGS and CXXFLAGS, or in the build
+# type's own flags; MemorySanitizer stops at the GoogleTest program, which
+# is tried first.
 set(heap "serves its own heap as term_test does")
 set(gtest "GoogleTest, as installed, does not work")
-foreach(sanitizer Leak Thread)
-    string(TOLOWER ${sanitizer} flag)
-    ci_build("${sanitizer} by g++" FLAGS -fsanitize=${flag} LINK_FLAGS -fsanitize=${flag}
-        STOPS ${heap} -DBUILD_TESTING=OFF ARGS -G Ninja)
-endforeach()
+ci_build("Thread by g++" FLAGS -fsanitize=thread LINK_FLAGS -fsanitize=thread
+    STOPS ${heap} -DBUILD_TESTING=OFF ARGS -G Ninja)
 foreach(stop Leak:heap Memory:gtest Thread:heap)
     string(REGEX REPLACE ":.*" "" sanitizer ${stop})
     string(REGEX REPLACE ".*:" "" stop ${stop})
@@ -37,5 +42,3 @@ foreach(stop Leak:heap Memory:gtest Thread:heap)
 endforeach()
 ci_build("Thread in the Release flags" STOPS ${heap} -DBUILD_TESTING=OFF
     ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG -fsanitize=thread")
-ci_build("Thread in LDFLAGS alone" LINK_FLAGS -fsanitize=thread STOPS ${heap} -DBUILD_TESTING=OFF
-    ARGS -G Ninja)
