@@ -47,3 +47,7 @@ ci_build("not position-independent"
 # against the GoogleTest that Debian builds without it.
 ci_build("C++ library's debug mode" CXX_FLAGS -D_GLIBCXX_DEBUG
     STOPS "GoogleTest, as installed, does not work" -DBUILD_TESTING=OFF ARGS -G Ninja)
+
+# Hidden visibility, which the fault libraries keep from hiding what they
+# replace.
+ci_build("hidden visibility" FLAGS -fvisibility=hidden ARGS -G Ninja)

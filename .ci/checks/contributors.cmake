@@ -28,3 +28,10 @@ ci_build("clang profile" FLAGS -fprofile-generate LINK_FLAGS -fprofile-generate
 ci_build("blank path.gcda" FROM_COPY ARGS -G Ninja -DCMAKE_BUILD_TYPE=Debug)
 
 ci_build(unity ARGS --preset test -DCMAKE_UNITY_BUILD=ON)
+
+# clang's sanitizer coverage and a fuzzer's instrumentation, which the
+# fault libraries go without, as no runtime for them is loaded with them.
+ci_build("clang sanitizer coverage" FLAGS -fsanitize-coverage=trace-pc-guard SKIPS sanitized
+    ARGS -G Ninja ${clang})
+ci_build("fuzzer instrumentation" FLAGS -fsanitize=fuzzer-no-link SKIPS sanitized
+    ARGS -G Ninja ${clang})

@@ -1,5 +1,5 @@
 # checks: the tests pass with sanitizers in the user's flags, or configure stops where they cannot
-# needs: clang libclang-rt-dev make
+# needs: clang libclang-rt-dev make lld
 # Sanitizers in the user's own flags, as developers and distributions'
 # sanitizer rebuilds build, with each generator, since Unix Makefiles puts
 # LDFLAGS elsewhere on the link line than Ninja does.
@@ -16,6 +16,11 @@ ci_build("UBSan by clang" FLAGS -fsanitize=undefined LINK_FLAGS -fsanitize=undef
 set(static "-fsanitize=address -static-libasan")
 ci_build("ASan linked in" FLAGS ${static} LINK_FLAGS ${static}
     SKIPS without-memory sanitized ARGS -G Ninja)
+
+# Control-flow integrity, which takes link-time optimisation and hidden
+# visibility, which the fault libraries go without.
+set(cfi "-flto -fvisibility=hidden -fsanitize=cfi")
+ci_build("CFI by clang" FLAGS ${cfi} LINK_FLAGS "${cfi} -fuse-ld=lld" ARGS -G Ninja ${clang})
 
 # LeakSanitizer by g++, and ThreadSanitizer in LDFLAGS alone, leave
 # term_test's heap to it, and serve new themselves, which the cases that
