@@ -1,27 +1,38 @@
 // Built and linked as the program is, with the build's flags, for the cases
-// that make every allocation fail: run as they run the program, with
-// allocation_fails preloaded, it has every allocation from here on fail, asks
-// malloc and new for memory, as the C++ runtime that the program carries
-// does for it, and exits 0 where it got none from either, 1 where it got
-// some. So it shows whether the fault reaches a program made as this one
-// is, or whether something serves its allocations in place of the fault's,
-// as a sanitizer's runtime that the link puts first can serve new while
-// malloc fails. Its allocations fail only once it has started, so that the
-// C++ runtime can take what it needs to throw std::bad_alloc, which the
-// nothrow new catches.
+// that make every allocation fail. Run as they run the program, with
+// allocation_fails preloaded, it has every allocation from here on fail,
+// and then asks for memory as the program's runtime does: the C library's
+// own code for malloc's, and the C++ runtime's own code for new's. It exits
+// 0 where both got none, 1 where either got some, and so shows whether the
+// fault reaches a program made as this one is, or whether something serves
+// its allocations in place of the fault's: a sanitizer's runtime that the
+// link puts first can serve new while malloc fails. The memory is asked for
+// from within those libraries, and nothing here names an allocator, not even
+// free: the program's own code names none either, and a name here could bind
+// the link to a library that the program is linked without, as --as-needed
+// keeps only a library that a name before it needs. The allocations fail
+// only once the probe
+// has started, so that the C++ runtime has what it needs to throw
+// std::bad_alloc.
 
-#include <cstdlib>
 #include <new>
+#include <stdexcept>
+// setenv and strdup are POSIX's, which the C++ headers need not declare.
+#include <stdlib.h> // NOLINT(modernize-deprecated-headers)
+#include <string.h> // NOLINT(modernize-deprecated-headers)
 
 int main()
 {
     if (setenv("ALLOCATION_FAILS_AT", "1-", 1) != 0)
         return 2;
-    // Through volatile, so that no optimiser drops a pair of calls.
-    void *volatile block = std::malloc(64);
-    void *volatile object = operator new(64, std::nothrow);
-    const bool failed = block == nullptr && object == nullptr;
-    std::free(block);
-    operator delete(object);
-    return failed ? 0 : 1;
+    const char *const copy = strdup("memory of the C library's");
+    bool newFailed = false;
+    try {
+        // Its message is kept in memory of the error's own.
+        const std::runtime_error error("memory of the C++ runtime's");
+    } catch (const std::bad_alloc &) {
+        newFailed = true;
+    }
+    // The copy is left to the end of the run, as nothing here names free.
+    return copy == nullptr && newFailed ? 0 : 1; // NOLINT(clang-analyzer-unix.Malloc)
 }

@@ -1,5 +1,5 @@
 # checks: builds as users and distributions make them pass their tests, or stop at configure where the tests cannot work
-# needs: make
+# needs: make libjemalloc-dev
 # A plain configure, with no build type, and a Debug one, each with the
 # C++ library's assertions on, as Arch's and Fedora's packages have them:
 # tests/allocation_fails.c says why they matter to the tests.
@@ -51,3 +51,7 @@ ci_build("C++ library's debug mode" CXX_FLAGS -D_GLIBCXX_DEBUG
 # Hidden visibility, which the fault libraries keep from hiding what they
 # replace.
 ci_build("hidden visibility" FLAGS -fvisibility=hidden ARGS -G Ninja)
+
+# An allocator that the build links, through the libraries that CMake gives
+# every link.
+ci_build("jemalloc linked" ARGS -G Ninja -DCMAKE_CXX_STANDARD_LIBRARIES=-ljemalloc)

@@ -1,5 +1,5 @@
 # checks: the tests pass whatever the contributor's shell exports
-# needs: libeatmydata1
+# needs: libeatmydata1 libjemalloc2
 # The sanitize preset, with the user's own ASAN_OPTIONS and a library that
 # the user preloads, GoogleTest's variables that would filter and shard its
 # cases, bash's that would trace each case, put it in POSIX mode and have
@@ -14,3 +14,15 @@ ci_build("contributor's shell" ENV "GTEST_FILTER=*OutOfRange*" GTEST_TOTAL_SHARD
 # contributor who tried a fault by hand might leave them.
 ci_build("fault variables exported" ENV ALLOCATION_FAILS_AT=1 ALLOCATIONS_COUNTED_TO=2
     CLOSE_FAILS_WITH=EIO ARGS -G Ninja)
+
+# Its path as the compiler finds it. Where the library is missing, the
+# loader says so in every case, and the build's tests fail.
+execute_process(COMMAND gcc -print-file-name=libjemalloc.so.2 OUTPUT_VARIABLE jemalloc
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT IS_ABSOLUTE "${jemalloc}")
+    set(jemalloc /nonexistent/libjemalloc.so.2)
+endif()
+# An allocator that the contributor preloads, by its name and by its path,
+# which the test heap and the fault libraries hand no block of theirs.
+ci_build("jemalloc preloaded by name" ENV LD_PRELOAD=libjemalloc.so.2 ARGS -G Ninja)
+ci_build("jemalloc preloaded by path" ENV LD_PRELOAD=${jemalloc} ARGS -G Ninja)

@@ -47,3 +47,12 @@ foreach(stop Leak:heap Memory:gtest Thread:heap)
 endforeach()
 ci_build("Thread in the Release flags" STOPS ${heap} -DBUILD_TESTING=OFF
     ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG -fsanitize=thread")
+
+# clang's HWAddressSanitizer, which x86-64 programs cannot have, stops the
+# configure, with the tests on and off.
+set(hwaddress -fsanitize=hwaddress)
+foreach(testing ON OFF)
+    ci_build("HWAddress by clang, tests ${testing}" FLAGS ${hwaddress} LINK_FLAGS ${hwaddress}
+        STOPS "does not link, so neither would the program" "a sanitizer that this target cannot have"
+        ARGS -G Ninja ${clang} -DBUILD_TESTING=${testing})
+endforeach()
