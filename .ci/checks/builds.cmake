@@ -1,5 +1,5 @@
 # checks: builds as users and distributions make them pass their tests, or stop at configure where the tests cannot work
-# needs: make libjemalloc-dev
+# needs: make libjemalloc-dev valgrind
 # A plain configure, with no build type, and a Debug one, each with the
 # C++ library's assertions on, as Arch's and Fedora's packages have them:
 # tests/allocation_fails.c says why they matter to the tests.
@@ -55,3 +55,10 @@ ci_build("hidden visibility" FLAGS -fvisibility=hidden ARGS -G Ninja)
 # An allocator that the build links, through the libraries that CMake gives
 # every link.
 ci_build("jemalloc linked" ARGS -G Ninja -DCMAKE_CXX_STANDARD_LIBRARIES=-ljemalloc)
+
+# ctest -T memcheck runs valgrind on term_test, and finds nothing; ctest
+# names each test that it found defects in, with their count.
+ci_build(memcheck NO_TESTS ARGS -G Ninja)
+ci_step(memcheck/memcheck NEEDS memcheck/build PROCESSORS ${CI_JOBS} FAILS_ON "Defects: "
+        COMMAND ctest --test-dir ${WORK}/memcheck -T memcheck --parallel ${CI_JOBS}
+                --no-tests=error -E "^(program|binary)$")
