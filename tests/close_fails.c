@@ -1,7 +1,7 @@
 // A fault for the program's tests, loaded with LD_PRELOAD: close(2) of
 // standard output closes the descriptor and then fails with the error that
-// CLOSE_FAILS_WITH names, as close(2) does where a file system reports a
-// failed write only at close (NFS, disk quotas). It is written in C, as
+// CLOSE_FAILS_WITH names, as close(2) does on the file systems that report a
+// failed write only at close, which main.cpp names. It is written in C, as
 // allocation_fails.c is and for its reason.
 
 #include <errno.h>

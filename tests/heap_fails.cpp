@@ -10,7 +10,8 @@
 // over-aligned, for an object and for an array, so that each delete frees
 // what came from malloc() or posix_memalign(), as AddressSanitizer checks:
 // otherwise its own nothrow new serves GoogleTest on Debian 13, which frees
-// what that gives with the sized delete.
+// what that gives with the sized delete. heap_fails.h says how each
+// sanitizer's runtime meets this heap.
 
 #include "heap_fails.h"
 

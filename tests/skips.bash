@@ -41,10 +41,10 @@ unless_sanitized() {
 
 # unless_allocations_fail COMMAND...: skips the case where COMMAND, the
 # allocation probe run as the case runs the program, with allocation_fails
-# preloaded to make every allocation fail, does not see its allocation
-# fail: where the program would serve its allocations itself, as a
-# sanitizer's runtime linked in does, or its runtime refuses to start
-# behind the fault, the fault would fail nothing.
+# preloaded, does not see its allocations fail
+# (tests/allocation_probe.cpp says how it tries): where something serves the
+# program's allocations in place of the fault, or keeps the program from
+# starting behind it, the fault would fail nothing.
 unless_allocations_fail() {
     local status=0
     "$@" >/dev/null 2>&1 </dev/null || status=$?

@@ -22,18 +22,18 @@ ci_build("ASan linked in" FLAGS ${static} LINK_FLAGS ${static}
 set(cfi "-flto -fvisibility=hidden -fsanitize=cfi")
 ci_build("CFI by clang" FLAGS ${cfi} LINK_FLAGS "${cfi} -fuse-ld=lld" ARGS -G Ninja ${clang})
 
-# LeakSanitizer by g++, and ThreadSanitizer in LDFLAGS alone, leave
-# term_test's heap to it, and serve new themselves, which the cases that
-# need no memory find.
+# tests/heap_fails.h says how each sanitizer's runtime meets the tests'
+# heap, and which of them stop the configure. LeakSanitizer by g++, and
+# ThreadSanitizer in LDFLAGS alone, pass, skipping the cases that need no
+# memory.
 ci_build("Leak by g++" FLAGS -fsanitize=leak LINK_FLAGS -fsanitize=leak SKIPS without-memory sanitized
     ARGS -G Ninja)
 ci_build("Thread in LDFLAGS alone" LINK_FLAGS -fsanitize=thread SKIPS without-memory sanitized
     ARGS -G Ninja)
 
-# The runtimes that serve term_test's heap themselves stop the configure,
-# however their flags reach it: in CFLAGS and CXXFLAGS, or in the build
-# type's own flags; MemorySanitizer stops at the GoogleTest program, which
-# is tried first.
+# The others stop the configure, however their flags reach it: in CFLAGS
+# and CXXFLAGS, or in the build type's own flags; MemorySanitizer stops at
+# the GoogleTest program, which is tried first.
 set(heap "serves its own heap as term_test does")
 set(gtest "GoogleTest, as installed, does not work")
 ci_build("Thread by g++" FLAGS -fsanitize=thread LINK_FLAGS -fsanitize=thread
