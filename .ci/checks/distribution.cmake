@@ -13,6 +13,8 @@
 ci_tool(blhc blhc)
 ci_tool(buildflags dpkg-buildflags)
 set(distro ${WORK}/distro)
+# The steps after the build share its folder, which the benchmark builds in
+# again and the installs read, so they run one at a time.
 ci_step(configure TOOLS ${buildflags}
         SCRIPT distribution-configure ${SOURCE} ${distro})
 ci_step(build NEEDS configure PROCESSORS ${CI_JOBS}
@@ -20,12 +22,12 @@ ci_step(build NEEDS configure PROCESSORS ${CI_JOBS}
                 ${CMAKE_COMMAND} --build ${distro} --parallel ${CI_JOBS} --verbose)
 ci_step(blhc NEEDS build TOOLS ${blhc} SILENT
         SCRIPT blhc ${blhc} ${distro}.log)
-ci_step(tests NEEDS build PROCESSORS ${CI_JOBS}
+ci_step(tests NEEDS build LOCKS ${distro} PROCESSORS ${CI_JOBS}
         COMMAND ctest --test-dir ${distro} --output-on-failure --no-tests=error
                 --parallel ${CI_JOBS})
-ci_step(position-independent NEEDS build
+ci_step(position-independent NEEDS build LOCKS ${distro}
         SCRIPT position-independent ${distro})
-ci_step(install NEEDS build IN ${distro}
+ci_step(install NEEDS build LOCKS ${distro} IN ${distro}
         SCRIPT distribution-install ${SOURCE}/README.md
                 ${WORK}/install)
-ci_step(benchmark NEEDS build IN ${SOURCE} COMMAND ${SOURCE}/bench/startup ${distro})
+ci_step(benchmark NEEDS build LOCKS ${distro} IN ${SOURCE} COMMAND ${SOURCE}/bench/startup ${distro})
