@@ -25,7 +25,11 @@ int main()
 {
     if (setenv("ALLOCATION_FAILS_AT", "1-", 1) != 0)
         return 2;
-    const char *const copy = strdup("memory of the C library's");
+    // Called through volatile, so that no optimiser makes it a malloc of
+    // this program's own, and kept in volatile, so that none drops the
+    // memory and takes it to have been given.
+    char *(*volatile const duplicate)(const char *) = strdup;
+    const char *volatile const copy = duplicate("memory of the C library's");
     bool newFailed = false;
     try {
         // Its message is kept in memory of the error's own.
