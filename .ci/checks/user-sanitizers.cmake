@@ -49,10 +49,12 @@ ci_build("Thread in the Release flags" STOPS ${heap} -DBUILD_TESTING=OFF
     ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG -fsanitize=thread")
 
 # clang's HWAddressSanitizer, which x86-64 programs cannot have, stops the
-# configure, with the tests on and off.
+# configure, with the tests on and off: clang 14 and 19 link no program
+# with it, clang 21 links one that does not run.
 set(hwaddress -fsanitize=hwaddress)
 foreach(testing ON OFF)
     ci_build("HWAddress by clang, tests ${testing}" FLAGS ${hwaddress} LINK_FLAGS ${hwaddress}
-        STOPS "does not link, so neither would the program" "a sanitizer that this target cannot have"
+        STOPS "so neither would the program: the build asks for"
+            "a sanitizer that this target cannot have"
         ARGS -G Ninja ${clang} -DBUILD_TESTING=${testing})
 endforeach()
