@@ -89,8 +89,9 @@ allocations() {
 # with REDIRECTION as expect does, first with every allocation failing and
 # then with each allocation that such a run makes failing alone. The
 # allocation probe, a program linked as this one is, first shows that the
-# fault makes an allocation fail, so that a program that allocates nothing
-# passes, as it should, and a fault that replaces nothing is no pass. The
+# fault makes its allocations fail, so that a program that allocates
+# nothing passes, as it should, and a fault that replaces nothing skips,
+# saying so, rather than pass. The
 # fault library writes the count once it is loaded and at each allocation,
 # so any count, 0 too, shows that it was loaded, however the program ends;
 # with none, the runs below would fail nothing.
