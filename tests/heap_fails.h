@@ -15,9 +15,9 @@
 // ThreadSanitizer, of MemorySanitizer and of clang's LeakSanitizer keep this
 // heap from working at all, or GoogleTest with it, which tests/CMakeLists.txt
 // finds as the build is configured, and stops there. g++'s LeakSanitizer,
-// and ThreadSanitizer linked in alone, leave this heap working but take the
-// program's new for their own, which the allocation probe of the program's
-// tests finds (tests/allocation_probe.cpp).
+// and ThreadSanitizer linked in alone, leave this heap working but serve
+// some of the program's allocations themselves, new among them, which the
+// allocation probe of the program's tests finds (tests/allocation_probe.cpp).
 void failEveryAllocation();
 
 #endif
