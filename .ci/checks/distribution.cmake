@@ -22,7 +22,7 @@ ci_step(build NEEDS configure PROCESSORS ${CI_JOBS}
                 ${CMAKE_COMMAND} --build ${distro} --parallel ${CI_JOBS} --verbose)
 ci_step(blhc NEEDS build TOOLS ${blhc} SILENT
         SCRIPT blhc ${blhc} ${distro}.log)
-ci_step(tests NEEDS build LOCKS ${distro} PROCESSORS ${CI_JOBS}
+ci_step(tests NEEDS build LOCKS ${distro} PROCESSORS ${CI_JOBS} LAUNCHER ${LIMITS} -
         COMMAND ctest --test-dir ${distro} --output-on-failure --no-tests=error
                 --parallel ${CI_JOBS})
 ci_step(position-independent NEEDS build LOCKS ${distro}
