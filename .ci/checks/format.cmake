@@ -1,8 +1,8 @@
 # checks: clang-format would lay out no line otherwise
 # needs: clang-format
-# Every C and C++ file that git tracks is laid out as .clang-format says;
-# clang-format -i FILE... lays one out so.
+# Every C and C++ file of the tree as it stands is laid out as
+# .clang-format says; clang-format -i FILE... lays one out so.
 ci_tool(clang_format clang-format)
-ci_files(files *.c *.cpp *.h)
+ci_files(files C_CXX)
 ci_step(clang-format TOOLS ${clang_format} IN ${SOURCE}
         COMMAND ${clang_format} --dry-run --Werror ${files})

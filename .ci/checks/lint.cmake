@@ -1,13 +1,16 @@
 # checks: clang-tidy finds nothing, the release's and the newest that apt offers
 # needs: clang clang-tidy clang-tidy-*
 # clang-tidy, with the checks of .clang-tidy, finds nothing in the C and
-# C++ files that git tracks, and in the project's headers that they
-# include, as it reads the compile commands of the clang preset's build,
-# and the benchmark's C programs, with the flags that bench/startup builds
-# them with. Both the release's clang-tidy and the newest, which .ci/run
-# installs as the newest that apt offers, run, as the newest has the checks
-# that the next releases bring; each file is a step of its own for each.
-# Its findings are made errors, so that its exit decides.
+# C++ sources of the tree as it stands, nor in the project's headers that
+# they include. It reads the compile commands of the clang preset's build,
+# which has none for the sources that only configure builds, such as
+# tests/heap_check.cpp: clang-tidy takes those of the nearest file for
+# them. The benchmark's C programs are read with the flags that
+# bench/startup builds them with. Both the release's clang-tidy and the
+# newest, which .ci/run installs as the newest that apt offers, run, as the
+# newest has the checks that the next releases bring; each file is a step
+# of its own for each. Its findings are made errors, so that its exit
+# decides.
 ci_tool(release_tidy clang-tidy)
 set(numbered)
 string(REPLACE ":" ";" path "$ENV{PATH}")
@@ -24,16 +27,15 @@ if(numbered)
 endif()
 ci_tool(newest_tidy ${newest})
 ci_step(configure COMMAND ${CMAKE_COMMAND} -S ${SOURCE} --preset clang -B ${WORK}/clang)
-ci_files(sources *.c *.cpp :!bench)
-ci_files(benchmark bench/*.c)
+ci_files(sources C_CXX_SOURCES)
 foreach(tidy IN ITEMS ${release_tidy} ${newest_tidy})
     get_filename_component(name ${tidy} NAME)
-    foreach(file IN LISTS sources benchmark)
+    foreach(file IN LISTS sources)
         set(flags -p ${WORK}/clang)
-        if(file IN_LIST benchmark)
+        if(file MATCHES "^bench/")
             set(flags -- -O2)
         endif()
         ci_step("${name} ${file}" NEEDS configure TOOLS ${tidy} IN ${SOURCE}
-                COMMAND ${tidy} --quiet --warnings-as-errors=* ${file} ${flags})
+                SCRIPT tidy ${tidy} --quiet --warnings-as-errors=* ${file} ${flags})
     endforeach()
 endforeach()
