@@ -1,6 +1,7 @@
 # cmake -P stops.cmake -- TREE TEXT... -- COMMAND...: runs COMMAND, a
-# configure of the project in TREE, and passes only where it fails and its
-# output, with the lines of each message joined, holds every TEXT. The first
+# configure of the project in TREE, and passes only where it fails and the
+# error that stopped it holds every TEXT; a TEXT anywhere else in its
+# output does not count. The first
 # TEXT is to be found in one FATAL_ERROR of the project's and in no other,
 # so that a stop for any other reason fails.
 include(${CMAKE_CURRENT_LIST_DIR}/arguments.cmake)
@@ -37,16 +38,27 @@ if(NOT count EQUAL 1)
 endif()
 
 execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE output
-                ERROR_VARIABLE output)
-message("${output}")
+                ERROR_VARIABLE errors)
+message("${output}${errors}")
 if(status STREQUAL "0")
     message(FATAL_ERROR "Expected configure to stop; found that it configured.")
 endif()
-# CMake wraps a message, and indents its lines.
-string(REGEX REPLACE "[ \n]+" " " joined "${output}")
+# The error that stopped it is the last that CMake wrote: a line that
+# begins "CMake Error", then the message, each of its lines indented, up to
+# the first line that is not. CMake wraps a message, so its lines are
+# joined.
+string(FIND "\n${errors}" "\nCMake Error" at REVERSE)
+set(error)
+if(at GREATER -1)
+    string(SUBSTRING "${errors}" ${at} -1 error)
+    string(REGEX REPLACE "^[^\n]+" "" error "${error}")
+    string(REGEX MATCH "^(\n( [^\n]*)?)*" error "${error}")
+    string(REGEX REPLACE "[ \n]+" " " error "${error}")
+endif()
 foreach(text IN LISTS texts)
-    string(FIND "${joined}" "${text}" at)
+    string(FIND "${error}" "${text}" at)
     if(at EQUAL -1)
-        message(FATAL_ERROR "Expected configure's message to hold '${text}'; found the output above.")
+        message(FATAL_ERROR "Expected the error that stopped configure to hold '${text}'; found "
+                            "'${error}'.")
     endif()
 endforeach()
