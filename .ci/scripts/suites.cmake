@@ -1,36 +1,33 @@
 # cmake -P suites.cmake -- FOLDER TREE: passes where the tests of the build
 # in FOLDER run every suite and test program of TREE's tests/, as it
 # stands: each bats file, by its path, and each program whose source is
-# named NAME_test, by its executable, among the commands of ctest's tests.
+# named NAME_test, by its executable, among the commands of the tests that
+# the build declares to ctest. They are read from the files that declare
+# them, as ctest itself would write its log in the build's folder, where
+# the build's other steps read the log of its tests.
 include(${CMAKE_CURRENT_LIST_DIR}/arguments.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
 list(POP_FRONT arguments folder tree)
-execute_process(COMMAND ctest --test-dir ${folder} --show-only=json-v1 RESULT_VARIABLE status
-                OUTPUT_VARIABLE json)
-if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "Expected ctest to list the tests of ${folder}; found exit status ${status}.")
-endif()
+file(GLOB_RECURSE declarations ${folder}/CTestTestfile.cmake ${folder}/*_tests.cmake)
 set(commands)
-string(JSON count LENGTH "${json}" tests)
-math(EXPR last "${count} - 1")
-foreach(i RANGE ${last})
-    string(JSON words GET "${json}" tests ${i} command)
-    string(APPEND commands "${words}\n")
+foreach(declaration IN LISTS declarations)
+    file(READ ${declaration} text)
+    string(APPEND commands "${text}\n")
 endforeach()
 tree_files(files ${tree})
 set(expected)
 set(missing)
 foreach(file IN LISTS files)
     if(file MATCHES "^tests/[^/]+\\.bats$")
-        set(runs "\"${tree}/${file}\"")
+        set(runs "${tree}/${file}")
     elseif(file MATCHES "^tests/([^/]+_test)\\.[^./]+$")
-        set(runs "/tests/${CMAKE_MATCH_1}\"")
+        set(runs "/${CMAKE_MATCH_1}")
     else()
         continue()
     endif()
     list(APPEND expected ${file})
-    string(FIND "${commands}" "${runs}" at)
-    if(at EQUAL -1)
+    string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" runs "${runs}")
+    if(NOT commands MATCHES "${runs}[\" ]")
         list(APPEND missing ${file})
     endif()
 endforeach()
