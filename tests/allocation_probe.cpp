@@ -28,7 +28,9 @@ int main()
     // Called through volatile, so that no optimiser makes it a malloc of
     // this program's own, and kept in volatile, so that none drops the
     // memory and takes it to have been given.
-    char *(*volatile const duplicate)(const char *) = strdup;
+    // clang-tidy 21 takes the function that this points to for data that
+    // could be const, which a function cannot be.
+    char *(*volatile const duplicate)(const char *) = strdup; // NOLINT(misc-const-correctness)
     const char *volatile const copy = duplicate("memory of the C library's");
     bool newFailed = false;
     try {
