@@ -9,8 +9,9 @@
 # bench/startup builds them with. Both the release's clang-tidy and the
 # newest, which .ci/run installs as the newest that apt offers, run, as the
 # newest has the checks that the next releases bring; each file is a step
-# of its own for each. Its findings are made errors, so that its exit
-# decides.
+# of its own for each, and so the files are those that the tree held as
+# CI's project was configured, which the step "sources" holds the tree to
+# as it stands. Its findings are made errors, so that its exit decides.
 ci_tool(release_tidy clang-tidy)
 set(numbered)
 string(REPLACE ":" ";" path "$ENV{PATH}")
@@ -27,7 +28,9 @@ if(numbered)
 endif()
 ci_tool(newest_tidy ${newest})
 ci_step(configure COMMAND ${CMAKE_COMMAND} -S ${SOURCE} --preset clang -B ${WORK}/clang)
-ci_files(sources C_CXX_SOURCES)
+ci_files(sources sources)
+string(REPLACE ";" "$<SEMICOLON>" listed "${sources}")
+ci_step(sources SCRIPT same-files ${SOURCE} sources ${listed})
 foreach(tidy IN ITEMS ${release_tidy} ${newest_tidy})
     get_filename_component(name ${tidy} NAME)
     foreach(file IN LISTS sources)

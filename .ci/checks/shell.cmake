@@ -3,6 +3,5 @@
 # Nothing is found in the shell scripts of the tree as it stands, bats's
 # among them.
 ci_tool(shellcheck shellcheck)
-ci_files(scripts SHELL)
-ci_step(shellcheck TOOLS ${shellcheck} IN ${SOURCE}
-        COMMAND ${shellcheck} --external-sources ${scripts})
+ci_step(shellcheck TOOLS ${shellcheck}
+        SCRIPT each-file ${SOURCE} scripts ${shellcheck} --external-sources)
