@@ -16,6 +16,7 @@ set(profiled
     "allocation_fails writes the count however the program ends"
     "writes the line in one write, then closes standard output and writes nothing more")
 
-# A sanitizer's runtime is a library of its own.
+# A sanitizer's runtime needs libraries beside the C library, as clang's,
+# linked into the program, needs libm.
 set(sanitized
     "needs no library but the C library and its loader")

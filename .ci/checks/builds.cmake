@@ -29,8 +29,8 @@ ci_build(Fedora
         -flto=auto -Wl,--build-id=sha1"
     ARGS -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_SHARED_LIBS=ON)
 
-# A toolchain file that names this system, as many do, which makes CMake
-# take the build as cross: it runs its tests, and links the program as the
+# A build that names this system in CMAKE_SYSTEM_NAME, as many a toolchain
+# file does, which makes CMake take the build as cross: it runs its tests, and links the program as the
 # plain build does, byte for byte.
 ci_build("native toolchain file" CXX_FLAGS -D_GLIBCXX_ASSERTIONS
     ARGS -G Ninja -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=x86_64)

@@ -7,8 +7,9 @@ ci_build(mold LINK_FLAGS -fuse-ld=mold ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release)
 # GCC's coverage instrumentation and clang's, as users of gcovr, lcov and
 # llvm-cov build, and the profiles of gprof and of each compiler's
 # -fprofile-generate, which skip the cases that what they write at exit
-# defeats. GCC's profile keeps its counts per thread, so the fault
-# libraries need the loader.
+# defeats. GCC's profile runtime keeps data of each thread's own, which it
+# takes from the loader (__tls_get_addr), so the fault libraries need the
+# loader too.
 set(clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 ci_build("GCC coverage" FLAGS --coverage LINK_FLAGS --coverage
     SKIPS without-memory profiled ARGS -G Ninja -DCMAKE_BUILD_TYPE=Debug)

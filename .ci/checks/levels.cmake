@@ -1,7 +1,8 @@
-# checks: term_test passes at each -O level, by each compiler and sanitizer
+# checks: term_test passes at each -O level, by g++ and clang++, plain and with ASan or UBSan
 # needs: clang libclang-rt-dev
 # getTerm's tests, built by g++ and by clang++ at -O0, -O1, -O2, -O3, -Os and
-# -Og, plain and with each sanitizer, with warnings as errors, pass: main.cpp
+# -Og, plain, with AddressSanitizer and with UndefinedBehaviorSanitizer,
+# with warnings as errors, pass: main.cpp
 # says why the frame of getTerm's recursion, which the compiler sizes anew at
 # each level, matters. Each compiler and sanitizer gets one folder whose
 # configurations are the levels, so that one configure serves them all;

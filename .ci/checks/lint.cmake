@@ -4,8 +4,8 @@
 # C++ sources of the tree as it stands, nor in the project's headers that
 # they include. It reads the compile commands of the clang preset's build,
 # which has none for the sources that only configure builds, such as
-# tests/heap_check.cpp: clang-tidy takes those of the nearest file for
-# them. The benchmark's C programs are read with the flags that
+# tests/heap_check.cpp: clang-tidy gives those the flags of a source of
+# the build in the same folder, -std=gnu++17 among them. The benchmark's C programs are read with the flags that
 # bench/startup builds them with. Both the release's clang-tidy and the
 # newest, which .ci/run installs as the newest that apt offers, run, as the
 # newest has the checks that the next releases bring; each file is a step

@@ -1,8 +1,9 @@
 # checks: the tests pass with sanitizers in the user's flags, or configure stops where they cannot
 # needs: clang libclang-rt-dev make lld
 # Sanitizers in the user's own flags, as developers and distributions'
-# sanitizer rebuilds build, with each generator, since Unix Makefiles puts
-# LDFLAGS elsewhere on the link line than Ninja does.
+# sanitizer rebuilds build, with each generator, as the options that keep
+# the sanitizers out of the fault libraries are to come after LDFLAGS on
+# each generator's link line (tests/CMakeLists.txt).
 set(clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 set(both -fsanitize=address,undefined)
 ci_build("ASan and UBSan" FLAGS ${both} LINK_FLAGS ${both}
