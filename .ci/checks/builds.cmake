@@ -56,9 +56,18 @@ ci_build("hidden visibility" FLAGS -fvisibility=hidden ARGS -G Ninja)
 # every link.
 ci_build("jemalloc linked" ARGS -G Ninja -DCMAKE_CXX_STANDARD_LIBRARIES=-ljemalloc)
 
-# ctest -T memcheck runs valgrind on term_test, and finds nothing; ctest
-# names each test that it found defects in, with their count.
+# ctest -T memcheck runs valgrind on term_test and on the program, and
+# finds nothing; ctest names each test that it found defects in, with their
+# count, and its exit does not count them. It does so with the checker that
+# the project finds, and with the one that a user names, from a tree and
+# into a folder whose paths hold a blank.
+ci_tool(valgrind valgrind)
 ci_build(memcheck NO_TESTS ARGS -G Ninja)
-ci_step(memcheck/memcheck NEEDS memcheck/build PROCESSORS ${CI_JOBS} FAILS_ON "Defects: "
-        COMMAND ctest --test-dir ${WORK}/memcheck -T memcheck --parallel ${CI_JOBS}
-                --no-tests=error -E "^(program|binary)$")
+ci_build("memcheck, valgrind named" NO_TESTS FROM_COPY
+    ARGS -G Ninja -DMEMORYCHECK_COMMAND=${valgrind})
+foreach(build memcheck "memcheck, valgrind named")
+    ci_step("${build}/memcheck" NEEDS "${build}/build" PROCESSORS ${CI_JOBS} TOOLS ${valgrind}
+            FAILS_ON "Defects: "
+            COMMAND ctest --test-dir "${WORK}/${build}" -T memcheck --parallel ${CI_JOBS}
+                    --no-tests=error -E "^(program|binary)$")
+endforeach()
