@@ -53,8 +53,20 @@ ci_build("C++ library's debug mode" CXX_FLAGS -D_GLIBCXX_DEBUG
 ci_build("hidden visibility" FLAGS -fvisibility=hidden ARGS -G Ninja)
 
 # An allocator that the build links, through the libraries that CMake gives
-# every link.
-ci_build("jemalloc linked" ARGS -G Ninja -DCMAKE_CXX_STANDARD_LIBRARIES=-ljemalloc)
+# every link and through LDFLAGS, each after --no-as-needed, which the
+# program's own --as-needed would otherwise drop: the program needs it. The
+# fault that makes allocation fail cannot reach an allocator that the
+# program carries, and the program needs a library beyond the C library.
+set(allocator_skips without-memory "needs no library but the C library and its loader")
+ci_build("jemalloc linked"
+    SKIPS ${allocator_skips}
+    ARGS -G Ninja "-DCMAKE_CXX_STANDARD_LIBRARIES=-Wl,--no-as-needed -ljemalloc")
+ci_build("jemalloc linked by LDFLAGS" LINK_FLAGS "-Wl,--no-as-needed -ljemalloc"
+    SKIPS ${allocator_skips} ARGS -G Ninja)
+foreach(build "jemalloc linked" "jemalloc linked by LDFLAGS")
+    ci_step("${build}/needs jemalloc" NEEDS "${build}/build"
+            SCRIPT needs "${WORK}/${build}/sequence" libjemalloc.so.2)
+endforeach()
 
 # ctest -T memcheck runs valgrind on term_test and on the program, and
 # finds nothing; ctest names each test that it found defects in, with their
