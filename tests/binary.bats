@@ -20,6 +20,7 @@ setup() {
     loader=$(sed -n 's|.*\[Requesting program interpreter: .*/\(.*\)\]$|\1|p' <<<"$output")
     [ -n "$loader" ]
     needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' <<<"$output" | grep -vxF "$loader" | tr '\n' ' ')
+    unless_linked_by_flags "$needed"
     [ "$needed" = "libc.so.6 " ]
 }
 

@@ -4,9 +4,9 @@
 # and the libraries that the cases preload to make a fault.
 # Each case's script is run by a bash of its own, which expands the names in
 # it, such as $SEQUENCE. Where a script is written in double quotes, the
-# snippets $gone, $closing, $failing and $calls are spliced in here, where it
-# is written; the names in those snippets, and those written as \$SEQUENCE,
-# are left for that bash to expand.
+# snippets $gone, $closing, $failing, $starved, $closing_starved and $calls
+# are spliced in here, where it is written; the names in those snippets, and
+# those written as \$SEQUENCE, are left for that bash to expand.
 # shellcheck disable=SC2016
 
 load skips
@@ -75,26 +75,38 @@ needs_allocate() {
 # stay, and come first, so that these hold.
 closing='ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD=$CLOSE_FAILS CLOSE_FAILS_WITH'
 failing='LD_PRELOAD=$ALLOCATION_FAILS ALLOCATION_FAILS_AT'
+# The program with allocation_fails preloaded, where the case sets its
+# variables for the whole script; and with close_fails preloaded beside it,
+# as $closing preloads it alone.
+starved='LD_PRELOAD=$ALLOCATION_FAILS'
+closing_starved='ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD="$CLOSE_FAILS $ALLOCATION_FAILS" CLOSE_FAILS_WITH'
 
-# allocations SCRIPT: runs SCRIPT as expect does, with allocation_fails.c
-# preloaded to count the allocations, and prints the count that it wrote
-# last, or nothing if it wrote none. SCRIPT's output is left in counted.
+# allocations SCRIPT: runs SCRIPT as expect does, where SCRIPT runs a
+# program with allocation_fails preloaded, with ALLOCATIONS_COUNTED_TO
+# naming a descriptor of the file count, and prints the count that the
+# program wrote last, or nothing if it wrote none. The descriptor is 9, which
+# no script here opens: $gone takes 3 and 4. SCRIPT's output is left in
+# counted.
 allocations() {
-    bash -c "LD_PRELOAD=\$ALLOCATION_FAILS ALLOCATIONS_COUNTED_TO=3 $1 3>count" \
-        >counted 2>&1 || true
+    ALLOCATIONS_COUNTED_TO=9 bash -c "$1" 9>count >counted 2>&1 || true
     tail -n 1 count
 }
 
-# expect_without_memory STATUS STDOUT STDERR REDIRECTION: runs the program
-# with REDIRECTION as expect does, first with every allocation failing and
-# then with each allocation that such a run makes failing alone. The
-# allocation probe, a program linked as this one is, first shows that the
-# fault makes its allocations fail, so that a program that allocates
-# nothing passes, as it should, and a fault that replaces nothing skips,
-# saying so, rather than pass. The
-# fault library writes the count once it is loaded and at each allocation,
-# so any count, 0 too, shows that it was loaded, however the program ends;
-# with none, the runs below would fail nothing.
+# expect_without_memory STATUS STDOUT STDERR SCRIPT: runs SCRIPT as expect
+# does, where SCRIPT runs the program with allocation_fails preloaded, as
+# $starved or $closing_starved does: first with every allocation failing and
+# then with each allocation that such a run makes failing alone. Only the
+# program is preloaded, so that the fault is the program's and not that of
+# the shell or of env; ALLOCATION_FAILS_AT and ALLOCATIONS_COUNTED_TO are set
+# for the whole script, as only the library reads them. The allocations are
+# counted by the same script, so they are those of the path that the case
+# takes. The allocation probe, a program linked as this one is, first shows
+# that the fault makes its allocations fail, so that a program that
+# allocates nothing passes, as it should, and a fault that replaces nothing
+# skips, saying so, rather than pass. The fault library writes the count
+# once it is loaded and at each allocation, so any count, 0 too, shows that
+# it was loaded, however the program ends; with none, the runs below would
+# fail nothing.
 expect_without_memory() {
     local count at
     if [ -z "${ALLOCATION_PROBE-}" ]; then
@@ -103,18 +115,18 @@ expect_without_memory() {
     fi
     unless_instrumented "takes memory of its own" "$SEQUENCE" "$ALLOCATION_FAILS"
     unless_allocations_fail env LD_PRELOAD="$ALLOCATION_FAILS" "$ALLOCATION_PROBE"
-    count=$(allocations "\"\$SEQUENCE\" $4")
+    count=$(allocations "$4")
     if ! [[ $count =~ ^[0-9]+$ ]]; then
         echo "expected a count of the program's allocations, to show that the fault was loaded; found '$count'"
         cat counted
         return 1
     fi
-    expect "$1" "$2" "$3" "$failing=1- \"\$SEQUENCE\" $4" || {
+    ALLOCATION_FAILS_AT=1- expect "$1" "$2" "$3" "$4" || {
         echo "with every allocation failing"
         return 1
     }
     for ((at = 1; at <= count; at++)); do
-        expect "$1" "$2" "$3" "$failing=$at \"\$SEQUENCE\" $4" || {
+        ALLOCATION_FAILS_AT=$at expect "$1" "$2" "$3" "$4" || {
             echo "with allocation $at of $count failing"
             return 1
         }
@@ -127,7 +139,8 @@ allocators=(malloc calloc realloc aligned_alloc posix_memalign memalign valloc p
 
 # A pipe whose reader has gone: fd 3 opens the FIFO for reading and writing,
 # so that fd 4 can open it for writing without blocking, and then closes.
-gone='mkfifo fifo; exec 3<>fifo 4>fifo 3<&-'
+# The FIFO's name goes once it is open, so that a case can run this again.
+gone='mkfifo fifo; exec 3<>fifo 4>fifo 3<&-; rm fifo'
 
 @test "writes the line to a file and exits 0" { expect 0 "$line" '' '"$SEQUENCE"'; }
 @test "writes the line to a pipe and exits 0" { expect 0 "$line" '' 'set -o pipefail; "$SEQUENCE" | cat'; }
@@ -143,9 +156,13 @@ gone='mkfifo fifo; exec 3<>fifo 4>fifo 3<&-'
 @test "reports an exceeded quota at close" { needs_fault CLOSE_FAILS close; expect 1 "$line" $'sequence: write error: Disk quota exceeded\n' "$closing=EDQUOT \"\$SEQUENCE\""; }
 @test "reports a full device at close" { needs_fault CLOSE_FAILS close; expect 1 "$line" $'sequence: write error: No space left on device\n' "$closing=ENOSPC \"\$SEQUENCE\""; }
 @test "reports a failed write once, not again at close" { needs_fault CLOSE_FAILS close; expect 1 '' $'sequence: write error: No space left on device\n' "$closing=EIO \"\$SEQUENCE\" >/dev/full"; }
-@test "writes the line to a file when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 0 "$line" '' ''; }
-@test "reports a full device when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' $'sequence: write error: No space left on device\n' '>/dev/full'; }
-@test "reports a closed standard output when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' $'sequence: write error: Bad file descriptor\n' '>&-'; }
+@test "writes the line to a file when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 0 "$line" '' "$starved \"\$SEQUENCE\""; }
+@test "reports a full device when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' $'sequence: write error: No space left on device\n' "$starved \"\$SEQUENCE\" >/dev/full"; }
+@test "reports a closed standard output when no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' $'sequence: write error: Bad file descriptor\n' "$starved \"\$SEQUENCE\" >&-"; }
+@test "reports a reader that has gone when SIGPIPE is ignored and no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' $'sequence: write error: Broken pipe\n' "$gone; env --ignore-signal=PIPE $starved \"\$SEQUENCE\" >&4"; }
+@test "exits 1 when standard error cannot be written either and no memory can be allocated" { needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 '' '' "$starved \"\$SEQUENCE\" >/dev/full 2>/dev/full"; }
+@test "reports an I/O error at close when no memory can be allocated" { needs_fault CLOSE_FAILS close; needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 "$line" $'sequence: write error: Input/output error\n' "$closing_starved=EIO \"\$SEQUENCE\""; }
+@test "exits 1 when close fails and standard error cannot be written either and no memory can be allocated" { needs_fault CLOSE_FAILS close; needs_fault ALLOCATION_FAILS allocation; expect_without_memory 1 "$line" '' "$closing_starved=EIO \"\$SEQUENCE\" 2>/dev/full"; }
 
 # allocation_fails.c says why a library that a case preloads needs no
 # library but the C library.
@@ -214,7 +231,7 @@ gives() {
     for ending in return exit _Exit; do
         for counted in '0:' '2:malloc posix_memalign-24 aligned_alloc'; do
             expected=${counted%%:*} made=${counted#*:}
-            count=$(allocations "\"\$ALLOCATE\" $ending $made")
+            count=$(allocations "$starved \"\$ALLOCATE\" $ending $made")
             if [ "$count" != "$expected" ]; then
                 echo "expected a count of $expected after '$made' and $ending; found '$count'"
                 cat counted

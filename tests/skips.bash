@@ -45,10 +45,33 @@ unless_sanitized() {
 # (tests/allocation_probe.cpp says how it tries): where something serves the
 # program's allocations in place of the fault, or keeps the program from
 # starting behind it, the fault would fail nothing.
+# The skip gives the last line that the probe wrote, such as the C
+# library's report of a block that another allocator gave.
 unless_allocations_fail() {
-    local status=0
-    "$@" >/dev/null 2>&1 </dev/null || status=$?
+    local status=0 wrote
+    wrote=$("$@" 2>&1 </dev/null) || status=$?
     if ((status != 0)); then
-        skip "a program built as ${SEQUENCE##*/} is does not see its allocation fail with allocation_fails preloaded (exit status $status), so the fault would fail nothing"
+        wrote=$(tail -n 1 <<<"$wrote")
+        skip "a program built as ${SEQUENCE##*/} is does not see its allocation fail with allocation_fails preloaded (exit status $status${wrote:+, having written \"$wrote\"}), so the fault would fail nothing"
+    fi
+}
+
+# unless_linked_by_flags NEEDED: skips the case where each library of
+# NEEDED, the program's needs as a list of names each followed by a blank,
+# but the C library is needed by FLAGS_PROBE too, a program linked with
+# the build's own flags and not as the program is: the build's flags, not
+# the program's linking, link those in, as an allocator given after
+# --no-as-needed is. Without FLAGS_PROBE nothing is skipped.
+unless_linked_by_flags() {
+    local library extra='' flags
+    [ -n "${FLAGS_PROBE-}" ] || return 0
+    flags=" $(readelf --dynamic --wide "$FLAGS_PROBE" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' | tr '\n' ' ')"
+    for library in $1; do
+        [ "$library" != libc.so.6 ] || continue
+        [[ $flags == *" $library "* ]] || return 0
+        extra+=" $library"
+    done
+    if [ -n "$extra" ]; then
+        skip "the build's link flags link in${extra}, which a program linked with those flags alone needs too"
     fi
 }

@@ -7,7 +7,11 @@
 set(without-memory
     "writes the line to a file when no memory can be allocated"
     "reports a full device when no memory can be allocated"
-    "reports a closed standard output when no memory can be allocated")
+    "reports a closed standard output when no memory can be allocated"
+    "reports a reader that has gone when SIGPIPE is ignored and no memory can be allocated"
+    "exits 1 when standard error cannot be written either and no memory can be allocated"
+    "reports an I/O error at close when no memory can be allocated"
+    "exits 1 when close fails and standard error cannot be written either and no memory can be allocated")
 
 # What instrumentation writes as a program ends: allocate's memory, and the
 # trace's descriptor 1.

@@ -53,12 +53,33 @@ ci_build("C++ library's debug mode" CXX_FLAGS -D_GLIBCXX_DEBUG
 ci_build("hidden visibility" FLAGS -fvisibility=hidden ARGS -G Ninja)
 
 # An allocator that the build links, through the libraries that CMake gives
-# every link.
-ci_build("jemalloc linked" ARGS -G Ninja -DCMAKE_CXX_STANDARD_LIBRARIES=-ljemalloc)
+# every link and through LDFLAGS, each after --no-as-needed, which the
+# program's own --as-needed would otherwise drop: the program needs it. The
+# fault that makes allocation fail cannot reach an allocator that the
+# program carries, and the program needs a library beyond the C library.
+set(allocator_skips without-memory "needs no library but the C library and its loader")
+ci_build("jemalloc linked"
+    SKIPS ${allocator_skips}
+    ARGS -G Ninja "-DCMAKE_CXX_STANDARD_LIBRARIES=-Wl,--no-as-needed -ljemalloc")
+ci_build("jemalloc linked by LDFLAGS" LINK_FLAGS "-Wl,--no-as-needed -ljemalloc"
+    SKIPS ${allocator_skips} ARGS -G Ninja)
+foreach(build "jemalloc linked" "jemalloc linked by LDFLAGS")
+    ci_step("${build}/needs jemalloc" NEEDS "${build}/build"
+            SCRIPT needs "${WORK}/${build}/sequence" libjemalloc.so.2)
+endforeach()
 
-# ctest -T memcheck runs valgrind on term_test, and finds nothing; ctest
-# names each test that it found defects in, with their count.
+# ctest -T memcheck runs valgrind on term_test and on the program, and
+# finds nothing; ctest names each test that it found defects in, with their
+# count, and its exit does not count them. It does so with the checker that
+# the project finds, and with the one that a user names, from a tree and
+# into a folder whose paths hold a blank.
+ci_tool(valgrind valgrind)
 ci_build(memcheck NO_TESTS ARGS -G Ninja)
-ci_step(memcheck/memcheck NEEDS memcheck/build PROCESSORS ${CI_JOBS} FAILS_ON "Defects: "
-        COMMAND ctest --test-dir ${WORK}/memcheck -T memcheck --parallel ${CI_JOBS}
-                --no-tests=error -E "^(program|binary)$")
+ci_build("memcheck, valgrind named" NO_TESTS FROM_COPY
+    ARGS -G Ninja -DMEMORYCHECK_COMMAND=${valgrind})
+foreach(build memcheck "memcheck, valgrind named")
+    ci_step("${build}/memcheck" NEEDS "${build}/build" PROCESSORS ${CI_JOBS} TOOLS ${valgrind}
+            FAILS_ON "Defects: "
+            COMMAND ctest --test-dir "${WORK}/${build}" -T memcheck --parallel ${CI_JOBS}
+                    --no-tests=error -E "^(program|binary)$")
+endforeach()

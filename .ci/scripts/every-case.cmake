@@ -20,7 +20,7 @@ endforeach()
 set(log ${folder}/Testing/Temporary/LastTest.log)
 file(STRINGS ${log} tested REGEX "^[0-9]+/[0-9]+ Testing: ")
 list(TRANSFORM tested REPLACE "^[0-9]+/[0-9]+ Testing: " "")
-list(REMOVE_ITEM tested program binary)
+list(REMOVE_ITEM tested program binary run)
 expect_lists("the tests to be every case that term_test lists" "tested, not listed" tested
              "listed, not tested" listed)
 file(STRINGS ${log} empty REGEX "^\\[==========\\] Running 0 tests")
