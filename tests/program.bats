@@ -23,10 +23,12 @@ setup() {
         fi
     done
     cd "$BATS_TEST_TMPDIR" || exit
-    # The loader splits LD_PRELOAD at blanks and colons, which a folder's
-    # path may hold, so each fault library is preloaded by a link to it in
-    # the case's own folder, named by a path relative to that folder.
-    for helper in CLOSE_FAILS ALLOCATION_FAILS; do
+    # The loader splits LD_PRELOAD at blanks and colons, and env takes a
+    # word with a "=" in it for a variable to set, and a folder's path may
+    # hold any of them, so each fault library is preloaded, and each program
+    # run, by a link to it in the case's own folder, named by a path
+    # relative to that folder.
+    for helper in SEQUENCE CLOSE_FAILS ALLOCATION_FAILS ALLOCATE ALLOCATION_PROBE; do
         if [ -n "${!helper-}" ]; then
             ln -s "${!helper}" "${!helper##*/}"
             export "$helper=./${!helper##*/}"
