@@ -4,5 +4,5 @@
 # of tests/binary.bats; it is not otherwise tested.
 ci_tool(bats bats)
 ci_build(m32 NO_TESTS CXX_FLAGS -m32 ARGS --preset release)
-ci_step(m32/linking NEEDS m32/build TOOLS ${bats} ENV SEQUENCE=${WORK}/m32/sequence
+ci_step(m32/linking NEEDS m32 TOOLS ${bats} ENV SEQUENCE=${WORK}/m32/sequence
         COMMAND ${bats} ${SOURCE}/tests/binary.bats)

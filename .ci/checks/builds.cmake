@@ -35,7 +35,7 @@ ci_build(Fedora
 ci_build("native toolchain file" CXX_FLAGS -D_GLIBCXX_ASSERTIONS
     ARGS -G Ninja -DCMAKE_SYSTEM_NAME=Linux -DCMAKE_SYSTEM_PROCESSOR=x86_64)
 ci_step("native toolchain file/same program as plain"
-        NEEDS plain/build "native toolchain file/build"
+        NEEDS plain "native toolchain file"
         COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/plain/sequence
                 "${WORK}/native toolchain file/sequence")
 
@@ -64,7 +64,7 @@ ci_build("jemalloc linked"
 ci_build("jemalloc linked by LDFLAGS" LINK_FLAGS "-Wl,--no-as-needed -ljemalloc"
     SKIPS ${allocator_skips} ARGS -G Ninja)
 foreach(build "jemalloc linked" "jemalloc linked by LDFLAGS")
-    ci_step("${build}/needs jemalloc" NEEDS "${build}/build"
+    ci_step("${build}/needs jemalloc" NEEDS "${build}"
             SCRIPT needs "${WORK}/${build}/sequence" libjemalloc.so.2)
 endforeach()
 
@@ -78,7 +78,7 @@ ci_build(memcheck NO_TESTS ARGS -G Ninja)
 ci_build("memcheck, valgrind named" NO_TESTS FROM_COPY
     ARGS -G Ninja -DMEMORYCHECK_COMMAND=${valgrind})
 foreach(build memcheck "memcheck, valgrind named")
-    ci_step("${build}/memcheck" NEEDS "${build}/build" PROCESSORS ${CI_JOBS} TOOLS ${valgrind}
+    ci_step("${build}/memcheck" NEEDS "${build}" PROCESSORS ${CI_JOBS} TOOLS ${valgrind}
             FAILS_ON "Defects: "
             COMMAND ctest --test-dir "${WORK}/${build}" -T memcheck --parallel ${CI_JOBS}
                     --no-tests=error -E "^(program|binary)$")

@@ -1,3 +1,3 @@
 # checks: the clang workflow passes: the program and its tests by clang++
 # needs: clang
-ci_workflow(clang)
+ci_build(workflow WORKFLOW clang)

@@ -24,9 +24,9 @@ ci_build("clang profile" FLAGS -fprofile-generate LINK_FLAGS -fprofile-generate
     SKIPS without-memory profiled ARGS -G Ninja ${clang})
 
 # From a source and a build folder whose paths have a blank, which
-# tests/program.bats says why it minds, and ".gcda", as the files of a
-# coverage build's counts do.
-ci_build("blank path.gcda" FROM_COPY ARGS -G Ninja -DCMAKE_BUILD_TYPE=Debug)
+# tests/program.bats says why it minds, a "=", which tests/environment says
+# why it minds, and ".gcda", as the files of a coverage build's counts do.
+ci_build("blank path, a=b.gcda" FROM_COPY ARGS -G Ninja -DCMAKE_BUILD_TYPE=Debug)
 
 ci_build(unity ARGS --preset test -DCMAKE_UNITY_BUILD=ON)
 

@@ -23,7 +23,7 @@ ci_build("arm64 with an emulator, tests off" MACHINE AArch64 NO_TESTS
 # The options that the emulator ran are kept, --gc-sections among them, so
 # that program is the smaller; and it prints the line under the emulator.
 ci_step("arm64 with an emulator, tests off/smaller and runs"
-        NEEDS "arm64, tests off/build" "arm64 with an emulator, tests off/build" TOOLS ${qemu}
+        NEEDS "arm64, tests off" "arm64 with an emulator, tests off" TOOLS ${qemu}
         SCRIPT emulated
                 "${WORK}/arm64 with an emulator, tests off/sequence"
                 "${WORK}/arm64, tests off/sequence" ${emulator_argument})

@@ -9,7 +9,7 @@
 ci_tool(man man)
 ci_tool(mandoc mandoc)
 ci_build(release NO_TESTS ARGS --preset release)
-ci_step(install NEEDS release/build TOOLS ${man}
+ci_step(install NEEDS release TOOLS ${man}
         SCRIPT manual-page-install ${WORK}/release
                 ${WORK}/installs)
 ci_step("man --warnings" TOOLS ${man} SILENT IN ${SOURCE}

@@ -1,2 +1,2 @@
 # checks: the sanitize workflow passes: the tests under ASan and UBSan, the cases that they defeat skipping
-ci_workflow(sanitize without-memory sanitized)
+ci_build(workflow WORKFLOW sanitize SKIPS without-memory sanitized)

@@ -1,0 +1,276 @@
+# cmake -P build.cmake -- DECLARATION STAGES: makes the build that
+# DECLARATION, a file that ci_build writes, declares, in the STAGES that it
+# names, "configure", "rest" or "all", and passes where each stage does what the
+# declaration says. Each stage says that it starts, and a failure says
+# which stage failed and why. The stages, each where the declaration asks
+# for it:
+#   copy: the tree, as it stands, into a folder of the build's own;
+#   configure: cmake -S and -B, with the configure's environment; where
+#     the build is to stop, it passes only where configure fails and the
+#     error that stopped it holds each text of the stop, and ends the build;
+#   workflow: cmake --workflow, in place of configure, build and tests;
+#   build: cmake --build, every line of it kept in FOLDER.build.log;
+#   machine: the program is for that machine, as readelf names it;
+#   locales: each locale made, into a folder that alone the tests read;
+#   tests: ctest, where a core file would be written, once for each
+#     configuration of a build that has many; and after the tests of each,
+#   skips: the cases that skipped, of the bats suites and of GoogleTest's,
+#     are the build's skips and no others;
+#   every case: the tests were every case that term_test lists, each of
+#     them a test that ran its case;
+#   no core: the tests left no core file.
+include(${CMAKE_CURRENT_LIST_DIR}/arguments.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
+list(POP_FRONT arguments declaration stages)
+include(${declaration})
+
+# stage(NAME) says that the stage NAME starts; fail(WHY) ends the build,
+# saying that it failed there and WHY.
+macro(stage name)
+    set(current ${name})
+    message("== ${build}: ${name}")
+endmacro()
+function(fail why)
+    message(FATAL_ERROR "The build ${build} failed at ${current}: ${why}")
+endfunction()
+
+# run(WHAT COMMAND...) runs COMMAND, whose output is shown as it goes, and
+# fails the stage unless it succeeds.
+function(run what)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
+    if(NOT status STREQUAL "0")
+        fail("expected ${what}; found exit status ${status}.")
+    endif()
+endfunction()
+
+# set_environment(VARIABLE=VALUE...) sets each VARIABLE to its VALUE.
+function(set_environment)
+    foreach(variable IN LISTS ARGN)
+        string(FIND "${variable}" "=" at)
+        string(SUBSTRING "${variable}" 0 ${at} name)
+        math(EXPR at "${at} + 1")
+        string(SUBSTRING "${variable}" ${at} -1 value)
+        set(ENV{${name}} "${value}")
+    endforeach()
+endfunction()
+set_environment(${environment})
+
+if(stages MATCHES "^(configure|all)$")
+    if(copy)
+        stage(copy)
+        tree_files(files ${copy})
+        file(REMOVE_RECURSE "${source}")
+        foreach(file IN LISTS files)
+            get_filename_component(parent "${source}/${file}" DIRECTORY)
+            file(COPY "${copy}/${file}" DESTINATION "${parent}")
+        endforeach()
+    endif()
+endif()
+if(stages MATCHES "^(configure|all)$" AND NOT workflow)
+    stage(configure)
+    set_environment(${configure_environment})
+    # The arguments are given here, not through a list of the command, as
+    # each expansion takes the escape from a semicolon within one.
+    if(NOT stops)
+        execute_process(COMMAND ${CMAKE_COMMAND} -S ${source} -B ${folder} ${configure_arguments}
+                        RESULT_VARIABLE status)
+        if(NOT status STREQUAL "0")
+            fail("expected configure to succeed; found exit status ${status}.")
+        endif()
+    endif()
+endif()
+if(stages MATCHES "^(configure|all)$" AND stops)
+    # The first text is to be in one FATAL_ERROR of the project's and in no
+    # other, so that a stop for any other reason fails: each FATAL_ERROR's
+    # text, its quoted pieces put together, as CMake does.
+    list(GET stops 0 first)
+    file(GLOB_RECURSE listfiles ${source}/CMakeLists.txt ${source}/*.cmake)
+    list(FILTER listfiles EXCLUDE REGEX "^${source}/(\\.ci|build)/")
+    set(holding)
+    foreach(listfile IN LISTS listfiles)
+        file(READ ${listfile} code)
+        string(REGEX MATCHALL "message\\(FATAL_ERROR(\"[^\"]*\"|[^\")])*\\)" messages "${code}")
+        foreach(message IN LISTS messages)
+            string(REGEX MATCHALL "\"[^\"]*\"" pieces "${message}")
+            string(REPLACE "\";\"" "" text "${pieces}")
+            string(REGEX REPLACE "[ \n]+" " " text "${text}")
+            string(FIND "${text}" "${first}" at)
+            if(at GREATER -1)
+                file(RELATIVE_PATH where ${source} ${listfile})
+                list(APPEND holding ${where})
+            endif()
+        endforeach()
+    endforeach()
+    list(LENGTH holding count)
+    if(NOT count EQUAL 1)
+        fail("expected '${first}' to be in one FATAL_ERROR of the project's; found it in "
+             "${count}: ${holding}.")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${source} -B ${folder} ${configure_arguments}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+    message("${output}${errors}")
+    if(status STREQUAL "0")
+        fail("expected configure to stop; found that it configured.")
+    endif()
+    # The error that stopped it is the last that CMake wrote: a line that
+    # begins "CMake Error", then the message, each of its lines indented, up
+    # to the first line that is not. CMake wraps a message, so its lines are
+    # joined.
+    string(FIND "\n${errors}" "\nCMake Error" at REVERSE)
+    set(error)
+    if(at GREATER -1)
+        string(SUBSTRING "${errors}" ${at} -1 error)
+        string(REGEX REPLACE "^[^\n]+" "" error "${error}")
+        string(REGEX MATCH "^(\n( [^\n]*)?)*" error "${error}")
+        string(REGEX REPLACE "[ \n]+" " " error "${error}")
+    endif()
+    foreach(text IN LISTS stops)
+        string(FIND "${error}" "${text}" at)
+        if(at EQUAL -1)
+            fail("expected the error that stopped configure to hold '${text}'; found '${error}'.")
+        endif()
+    endforeach()
+    return()
+endif()
+if(stages STREQUAL "configure")
+    return()
+endif()
+
+if(workflow)
+    stage(workflow)
+    execute_process(COMMAND ${limits} - ${CMAKE_COMMAND} --workflow --preset ${workflow}
+                    WORKING_DIRECTORY ${source} RESULT_VARIABLE status)
+    if(NOT status STREQUAL "0")
+        fail("expected the workflow ${workflow} to pass; found exit status ${status}.")
+    endif()
+    set(configurations)
+else()
+    stage(build)
+    set(targets)
+    if(target)
+        set(targets --target ${target})
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${folder} --parallel ${jobs} --verbose
+                            ${targets}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    file(WRITE ${folder}.build.log "${output}")
+    if(NOT status STREQUAL "0")
+        message("${output}")
+        fail("expected the build to succeed; found exit status ${status}.")
+    endif()
+    if(machine)
+        stage(machine)
+        execute_process(COMMAND readelf --file-header ${folder}/sequence RESULT_VARIABLE status
+                        OUTPUT_VARIABLE header)
+        string(REGEX MATCH "Machine: *[^\n]*" found "${header}")
+        if(NOT status STREQUAL "0" OR NOT found MATCHES "^Machine: *${machine}")
+            fail("expected the program to be for ${machine}; found '${found}', exit status ${status}.")
+        endif()
+    endif()
+    if(no_tests)
+        return()
+    endif()
+    if(locales)
+        stage(locales)
+        file(REMOVE_RECURSE ${folder}/locales)
+        file(MAKE_DIRECTORY ${folder}/locales)
+        foreach(locale IN LISTS locales)
+            string(REGEX MATCH "^[^.]*" input ${locale})
+            string(REGEX REPLACE "^[^.]*\\." "" charmap ${locale})
+            run("localedef to make ${locale}" localedef --inputfile ${input} --charmap ${charmap}
+                ${folder}/locales/${locale})
+        endforeach()
+        set(ENV{LOCPATH} ${folder}/locales)
+    endif()
+    # A build of many configurations is tested in each of them, and any
+    # other build once, in the configuration "-", which stands for its one.
+    file(STRINGS ${folder}/CMakeCache.txt configurations REGEX "^CMAKE_CONFIGURATION_TYPES:")
+    string(REGEX REPLACE "^[^=]*=" "" configurations "${configurations}")
+    # file(STRINGS) escapes the semicolons of a line.
+    string(REPLACE "\\;" ";" configurations "${configurations}")
+endif()
+if(NOT configurations)
+    set(configurations -)
+endif()
+
+foreach(configuration IN LISTS configurations)
+    set(in)
+    set(one)
+    if(configuration STREQUAL "-")
+        set(configuration)
+    else()
+        set(in " in ${configuration}")
+        set(one -C ${configuration})
+    endif()
+    if(NOT workflow)
+        stage("tests${in}")
+        set(excluded)
+        if(excluding)
+            set(excluded -E ${excluding})
+        endif()
+        run("the tests to pass" ${limits} ${stack} ctest --test-dir ${folder} ${one}
+            --output-on-failure --force-new-ctest-process --no-tests=error --parallel ${jobs}
+            ${excluded})
+    endif()
+    set(log ${folder}/Testing/Temporary/LastTest.log)
+
+    stage("skips${in}")
+    include(${skip_lists})
+    file(STRINGS ${log} skipped REGEX "^ok [0-9]+ .* # skip")
+    list(TRANSFORM skipped REPLACE "^ok [0-9]+ (.*) # skip.*" "\\1")
+    # A GoogleTest case that skips says so on a line of its own, which its
+    # summary repeats.
+    file(STRINGS ${log} skipped_cases REGEX "^\\[  SKIPPED \\] [A-Za-z_]")
+    list(TRANSFORM skipped_cases REPLACE "^\\[  SKIPPED \\] ([^ ]+).*" "\\1")
+    list(REMOVE_DUPLICATES skipped_cases)
+    list(APPEND skipped ${skipped_cases})
+    set(expected)
+    foreach(item IN LISTS skips)
+        if(DEFINED ${item})
+            list(APPEND expected ${${item}})
+        else()
+            list(APPEND expected ${item})
+        endif()
+    endforeach()
+    expect_lists("the build to skip the cases that its SKIPS name, and no others"
+                 "skipped, not named" skipped "named, not skipped" expected)
+
+    stage("every case${in}")
+    set(program ${folder}/tests/${configuration}/term_test)
+    if(NOT EXISTS ${program})
+        fail("expected term_test at ${program}; found none.")
+    endif()
+    # In an environment of nothing but PATH, so that no variable can hide a
+    # case; through a shell, as env takes a path with a "=" for a variable.
+    execute_process(COMMAND env -i PATH=$ENV{PATH} sh -c "exec \"$0\" --gtest_list_tests"
+                            ${program}
+                    WORKING_DIRECTORY ${folder} RESULT_VARIABLE status OUTPUT_VARIABLE listing)
+    if(NOT status STREQUAL "0")
+        fail("expected term_test to list its cases; found exit status ${status}.")
+    endif()
+    string(REPLACE "\n" ";" listing "${listing}")
+    set(listed)
+    foreach(line IN LISTS listing)
+        if(line MATCHES "^([^ ]+)")
+            set(suite ${CMAKE_MATCH_1})
+        elseif(line MATCHES "^  ([^ ]+)")
+            list(APPEND listed ${suite}${CMAKE_MATCH_1})
+        endif()
+    endforeach()
+    file(STRINGS ${log} tested REGEX "^[0-9]+/[0-9]+ Testing: ")
+    list(TRANSFORM tested REPLACE "^[0-9]+/[0-9]+ Testing: " "")
+    list(REMOVE_ITEM tested program binary run)
+    expect_lists("the tests to be every case that term_test lists" "tested, not listed" tested
+                 "listed, not tested" listed)
+    file(STRINGS ${log} empty REGEX "^\\[==========\\] Running 0 tests")
+    list(LENGTH empty count)
+    if(count GREATER 0)
+        fail("expected each case to run its test; found ${count} that ran none.")
+    endif()
+
+    stage("no core${in}")
+    file(GLOB_RECURSE cores LIST_DIRECTORIES false ${folder}/core*)
+    if(cores)
+        fail("expected the tests to leave no core file; found ${cores}.")
+    endif()
+endforeach()
