@@ -17,7 +17,7 @@
 #   skips: the cases that skipped, of the bats suites and of GoogleTest's,
 #     are the build's skips and no others;
 #   every case: the tests were every case that term_test lists, each of
-#     them a test that ran its case;
+#     them a test that ran its case, so that tests that ran none fail here;
 #   no core: the tests left no core file.
 include(${CMAKE_CURRENT_LIST_DIR}/arguments.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
@@ -209,7 +209,7 @@ foreach(configuration IN LISTS configurations)
             set(excluded -E ${excluding})
         endif()
         run("the tests to pass" ${limits} ${stack} ctest --test-dir ${folder} ${one}
-            --output-on-failure --force-new-ctest-process --no-tests=error --parallel ${jobs}
+            --output-on-failure --force-new-ctest-process --parallel ${jobs}
             ${excluded})
     endif()
     set(log ${folder}/Testing/Temporary/LastTest.log)
