@@ -8,7 +8,9 @@
 #   configure: cmake -S and -B, with the configure's environment; where
 #     the build is to stop, it passes only where configure fails and the
 #     error that stopped it holds each text of the stop, and ends the build;
-#   workflow: cmake --workflow, in place of configure, build and tests;
+#   workflow: cmake --workflow, in place of configure, build and tests,
+#     what it writes kept in FOLDER.workflow.log, FOLDER being build/ and
+#     the workflow's name;
 #   build: cmake --build, every line of it kept in FOLDER.build.log;
 #   machine: the program is for that machine, as readelf names it;
 #   locales: each locale made, into a folder that alone the tests read;
@@ -139,9 +141,15 @@ endif()
 if(workflow)
     stage(workflow)
     execute_process(COMMAND ${limits} - ${CMAKE_COMMAND} --workflow --preset ${workflow}
-                    WORKING_DIRECTORY ${source} RESULT_VARIABLE status)
+                    WORKING_DIRECTORY ${source} RESULT_VARIABLE status OUTPUT_VARIABLE output
+                    ERROR_VARIABLE output)
+    file(WRITE ${folder}.workflow.log "${output}")
+    message("${output}")
     if(NOT status STREQUAL "0")
         fail("expected the workflow ${workflow} to pass; found exit status ${status}.")
+    endif()
+    if(no_tests)
+        return()
     endif()
     set(configurations)
 else()
