@@ -13,7 +13,7 @@
 #     the workflow's name;
 #   build: cmake --build, every line of it kept in FOLDER.build.log;
 #   machine: the program is for that machine, as readelf names it;
-#   locales: each locale made, into a folder that alone the tests read;
+#   locales: each locale made, into a folder that the tests read too;
 #   tests: ctest, where a core file would be written, once for each
 #     configuration of a build that has many; and after the tests of each,
 #   skips: the cases that skipped, of the bats suites and of GoogleTest's,
@@ -26,13 +26,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
 list(POP_FRONT arguments declaration stages)
 include(${declaration})
 
-# stage(NAME) says that the stage NAME starts; fail(WHY) ends the build,
-# saying that it failed there and WHY.
+# stage(NAME) says that the stage NAME starts; fail(WHY...) ends the build,
+# saying that it failed there and WHY, its pieces put together.
 macro(stage name)
     set(current ${name})
     message("== ${build}: ${name}")
 endmacro()
-function(fail why)
+function(fail)
+    string(CONCAT why ${ARGN})
     message(FATAL_ERROR "The build ${build} failed at ${current}: ${why}")
 endfunction()
 
@@ -172,7 +173,8 @@ else()
                         OUTPUT_VARIABLE header)
         string(REGEX MATCH "Machine: *[^\n]*" found "${header}")
         if(NOT status STREQUAL "0" OR NOT found MATCHES "^Machine: *${machine}")
-            fail("expected the program to be for ${machine}; found '${found}', exit status ${status}.")
+            fail("expected the program to be for ${machine}; found '${found}', exit status "
+                 "${status}.")
         endif()
     endif()
     if(no_tests)

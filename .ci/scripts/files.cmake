@@ -41,7 +41,8 @@ function(tree_files variable tree)
         execute_process(COMMAND ${git} ls-files --cached --others --exclude-standard
                         RESULT_VARIABLE status OUTPUT_VARIABLE listed)
         if(NOT status STREQUAL "0")
-            message(FATAL_ERROR "Expected git to list the files of ${tree}; found exit status ${status}.")
+            message(FATAL_ERROR "Expected git to list the files of ${tree}; found exit status "
+                                "${status}.")
         endif()
         string(REGEX REPLACE "\n$" "" listed "${listed}")
         string(REPLACE "\n" ";" listed "${listed}")
