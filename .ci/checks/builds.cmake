@@ -39,6 +39,19 @@ ci_step("native toolchain file/same program as plain"
         COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/plain/sequence
                 "${WORK}/native toolchain file/sequence")
 
+# The build type's link flags, which CMake puts before its -pie, where
+# -static-pie is then overruled: the build links as a plain Release build
+# does, with the tests on and off, and the program is the same.
+set(static_pie -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-static-pie)
+ci_build("static-pie in the Release link flags" ARGS -G Ninja ${static_pie})
+ci_build("Release, tests off" NO_TESTS ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
+ci_build("static-pie in the Release link flags, tests off" NO_TESTS
+    ARGS -G Ninja ${static_pie} -DBUILD_TESTING=OFF)
+ci_step("static-pie in the Release link flags, tests off/same program as Release"
+        NEEDS "Release, tests off/build" "static-pie in the Release link flags, tests off/build"
+        COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/Release, tests off/sequence"
+                "${WORK}/static-pie in the Release link flags, tests off/sequence")
+
 ci_build("not position-independent"
     STOPS "The program is built position-independent" -DCMAKE_POSITION_INDEPENDENT_CODE=OFF
     ARGS -G Ninja -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)

@@ -3,6 +3,15 @@
 # Linked by mold: CMakeLists.txt says why each link option is tried
 # before it is kept.
 ci_build(mold LINK_FLAGS -fuse-ld=mold ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release)
+# mold in the link flags of the one configuration of a build of many that
+# is built by default: each configuration keeps the link options that work
+# in it, and its program runs.
+set(mold_release "mold in the Release link flags of a multi-config build")
+ci_build(${mold_release} NO_TESTS
+    ARGS -G "Ninja Multi-Config" -DCMAKE_DEFAULT_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+        -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-fuse-ld=mold)
+ci_step("${mold_release}/runs" NEEDS "${mold_release}/build"
+        COMMAND ${CMAKE_COMMAND} -E env "${WORK}/${mold_release}/Release/sequence")
 
 # GCC's coverage instrumentation and clang's, as users of gcovr, lcov and
 # llvm-cov build, and the profiles of gprof and of each compiler's

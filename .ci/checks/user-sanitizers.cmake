@@ -47,6 +47,10 @@ foreach(stop Leak:heap Memory:gtest Thread:heap)
 endforeach()
 ci_build("Thread in the Release flags" STOPS ${heap} -DBUILD_TESTING=OFF
     ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG -fsanitize=thread")
+# The same in a build of many configurations, whose default is Release.
+ci_build("Thread in the Release flags of a multi-config build" STOPS ${heap} -DBUILD_TESTING=OFF
+    ARGS -G "Ninja Multi-Config" -DCMAKE_DEFAULT_BUILD_TYPE=Release
+        "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG -fsanitize=thread")
 
 # clang's HWAddressSanitizer, which x86-64 programs cannot have, stops the
 # configure, with the tests on and off: clang 14 and 19 link no program
@@ -55,6 +59,6 @@ set(hwaddress -fsanitize=hwaddress)
 foreach(testing ON OFF)
     ci_build("HWAddress by clang, tests ${testing}" FLAGS ${hwaddress} LINK_FLAGS ${hwaddress}
         STOPS "so neither would the program: the build asks for"
-            "a sanitizer that this target cannot have"
+            "the sanitizer that it asks for (-fsanitize=hwaddress)"
         ARGS -G Ninja ${clang} -DBUILD_TESTING=${testing})
 endforeach()
