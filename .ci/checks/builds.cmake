@@ -59,7 +59,23 @@ ci_build("not position-independent"
 # The C++ library's debug mode, which changes the layout of its types,
 # against the GoogleTest that Debian builds without it.
 ci_build("C++ library's debug mode" CXX_FLAGS -D_GLIBCXX_DEBUG
-    STOPS "GoogleTest, as installed, does not work" -DBUILD_TESTING=OFF ARGS -G Ninja)
+    STOPS "A GoogleTest program built with this build's flags"
+        "GoogleTest, as installed, does not work with -D_GLIBCXX_DEBUG" -DBUILD_TESTING=OFF
+    ARGS -G Ninja)
+
+# Flags that keep the test heap from working stop the configure, naming
+# the flag that the heap works without, wherever it is given: static
+# linking in the build type's link flags and in LDFLAGS, an allocator
+# wrapped, and no exceptions, which the heap throws.
+set(heap "serves its own heap as term_test does")
+ci_build("static in the Release link flags" STOPS ${heap} "Tried again without -static,"
+    ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-static)
+ci_build("static in LDFLAGS" LINK_FLAGS --static STOPS ${heap} "Tried again without --static,"
+    ARGS -G Ninja)
+ci_build("malloc wrapped" LINK_FLAGS -Wl,--wrap=malloc
+    STOPS ${heap} "Tried again without -Wl,--wrap=malloc," ARGS -G Ninja)
+ci_build("no exceptions" CXX_FLAGS -fno-exceptions
+    STOPS ${heap} "Tried again without -fno-exceptions," ARGS -G Ninja)
 
 # Hidden visibility, which the fault libraries keep from hiding what they
 # replace.

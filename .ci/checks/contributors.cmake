@@ -38,6 +38,13 @@ ci_build("blank path.gcda" FROM_COPY ARGS -G Ninja -DCMAKE_BUILD_TYPE=Debug)
 
 ci_build(unity ARGS --preset test -DCMAKE_UNITY_BUILD=ON)
 
+# A link without the C++ library, where the GoogleTest program does not
+# link: configure says that a program of the C++ library alone does not
+# either.
+ci_build("no C++ library by clang" LINK_FLAGS -nostdlib++
+    STOPS "A GoogleTest program built with this build's flags" "does not work either"
+    ARGS -G Ninja ${clang})
+
 # clang's sanitizer coverage and a fuzzer's instrumentation, which the
 # fault libraries go without, as no runtime for them is loaded with them.
 ci_build("clang sanitizer coverage" FLAGS -fsanitize-coverage=trace-pc-guard SKIPS sanitized

@@ -33,18 +33,23 @@ ci_build("Thread in LDFLAGS alone" LINK_FLAGS -fsanitize=thread SKIPS without-me
 
 # The others stop the configure, however their flags reach it: in CFLAGS
 # and CXXFLAGS, or in the build type's own flags; MemorySanitizer stops at
-# the GoogleTest program, which is tried first.
+# the GoogleTest program, which is tried first, as it does at a program of
+# the C++ library alone.
 set(heap "serves its own heap as term_test does")
-set(gtest "GoogleTest, as installed, does not work")
+set(gtest "A GoogleTest program built with this build's flags")
 ci_build("Thread by g++" FLAGS -fsanitize=thread LINK_FLAGS -fsanitize=thread
-    STOPS ${heap} -DBUILD_TESTING=OFF ARGS -G Ninja)
-foreach(stop Leak:heap Memory:gtest Thread:heap)
+    STOPS ${heap} "Tried again without -fsanitize=thread," -DBUILD_TESTING=OFF ARGS -G Ninja)
+foreach(stop Leak:heap Thread:heap)
     string(REGEX REPLACE ":.*" "" sanitizer ${stop})
     string(REGEX REPLACE ".*:" "" stop ${stop})
     string(TOLOWER ${sanitizer} flag)
     ci_build("${sanitizer} by clang" FLAGS -fsanitize=${flag}
         LINK_FLAGS -fsanitize=${flag} STOPS ${${stop}} -DBUILD_TESTING=OFF ARGS -G Ninja ${clang})
 endforeach()
+ci_build("Memory by clang" FLAGS -fsanitize=memory LINK_FLAGS -fsanitize=memory
+    STOPS ${gtest} "the C++ library, as installed, does not work with -fsanitize=memory"
+        -DBUILD_TESTING=OFF
+    ARGS -G Ninja ${clang})
 ci_build("Thread in the Release flags" STOPS ${heap} -DBUILD_TESTING=OFF
     ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG -fsanitize=thread")
 # The same in a build of many configurations, whose default is Release.
