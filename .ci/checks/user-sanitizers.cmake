@@ -16,6 +16,19 @@ ci_build("UBSan by clang" FLAGS -fsanitize=undefined LINK_FLAGS -fsanitize=undef
 set(static "-fsanitize=address -static-libasan")
 ci_build("ASan linked in" FLAGS ${static} LINK_FLAGS ${static}
     SKIPS without-memory sanitized ARGS -G Ninja)
+# UndefinedBehaviorSanitizer's runtime linked in, with which the program
+# links and runs, and the allocation probe does not link, as the part of
+# the runtime that its link pulls in needs a symbol of the C++ library's
+# that the link no longer takes: configure stops, naming the probe.
+set(static "-fsanitize=undefined -static-libubsan")
+ci_build("UBSan linked in" FLAGS ${static} LINK_FLAGS ${static}
+    STOPS "a program that the tests build, does not work as it is built"
+        "tests/allocation_probe, a program" "Tried again without -static-libubsan,"
+    ARGS -G Ninja)
+ci_build("UBSan linked in, tests off" FLAGS ${static} LINK_FLAGS ${static}
+    NO_TESTS ARGS -G Ninja -DBUILD_TESTING=OFF)
+ci_step("UBSan linked in, tests off/runs" NEEDS "UBSan linked in, tests off/build"
+        COMMAND ${CMAKE_COMMAND} -E env "${WORK}/UBSan linked in, tests off/sequence")
 
 # Control-flow integrity, which takes link-time optimisation and hidden
 # visibility, which the fault libraries go without.
