@@ -77,6 +77,14 @@ ci_build("malloc wrapped" LINK_FLAGS -Wl,--wrap=malloc
 ci_build("no exceptions" CXX_FLAGS -fno-exceptions
     STOPS ${heap} "Tried again without -fno-exceptions," ARGS -G Ninja)
 
+# A link option that the linker does not know, in the build type's link
+# flags, which no program links with: configure stops, and says that it
+# could not tell which flag it is, as none that it knows to take away is
+# there.
+ci_build("unknown option in the Release link flags"
+    STOPS "so neither would the program" "Configure could not tell which of the build's flags"
+    ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-Wl,--no-such-option)
+
 # Hidden visibility, which the fault libraries keep from hiding what they
 # replace.
 ci_build("hidden visibility" FLAGS -fvisibility=hidden ARGS -G Ninja)

@@ -70,13 +70,22 @@ ci_build("Thread in the Release flags of a multi-config build" STOPS ${heap} -DB
     ARGS -G "Ninja Multi-Config" -DCMAKE_DEFAULT_BUILD_TYPE=Release
         "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG -fsanitize=thread")
 
+# AddressSanitizer's shared runtime by clang, which the loader does not
+# find, as it lies in clang's own folder: configure stops, naming the
+# sanitizer, as the program without it runs.
+set(shared "-fsanitize=address -shared-libasan")
+ci_build("ASan's shared runtime by clang" FLAGS ${shared} LINK_FLAGS ${shared}
+    STOPS "so neither would the program"
+        "the sanitizer that the build asks for (-fsanitize=address)"
+    ARGS -G Ninja ${clang})
+
 # clang's HWAddressSanitizer, which x86-64 programs cannot have, stops the
 # configure, with the tests on and off: clang 14 and 19 link no program
 # with it, clang 21 links one that does not run.
 set(hwaddress -fsanitize=hwaddress)
 foreach(testing ON OFF)
     ci_build("HWAddress by clang, tests ${testing}" FLAGS ${hwaddress} LINK_FLAGS ${hwaddress}
-        STOPS "so neither would the program: the build asks for"
-            "the sanitizer that it asks for (-fsanitize=hwaddress)"
+        STOPS "so neither would the program"
+            "the sanitizer that the build asks for (-fsanitize=hwaddress)"
         ARGS -G Ninja ${clang} -DBUILD_TESTING=${testing})
 endforeach()
