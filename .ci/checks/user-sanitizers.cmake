@@ -79,6 +79,15 @@ ci_build("ASan's shared runtime by clang" FLAGS ${shared} LINK_FLAGS ${shared}
         "the sanitizer that the build asks for (-fsanitize=address)"
     ARGS -G Ninja ${clang})
 
+# clang's report of implicit conversions, which are not undefined, and
+# which it makes on standard error where term_test's death tests read the
+# program's message: configure stops, naming the sanitizer.
+ci_build("implicit conversions by clang" FLAGS -fsanitize=implicit-conversion
+    LINK_FLAGS -fsanitize=implicit-conversion
+    STOPS "A program that writes a negative number with std::to_chars"
+        "Tried again without -fsanitize=implicit-conversion," -DBUILD_TESTING=OFF
+    ARGS -G Ninja ${clang})
+
 # clang's HWAddressSanitizer, which x86-64 programs cannot have, stops the
 # configure, with the tests on and off: clang 14 and 19 link no program
 # with it, clang 21 links one that does not run.
