@@ -20,6 +20,8 @@ setup() {
     loader=$(sed -n 's|.*\[Requesting program interpreter: .*/\(.*\)\]$|\1|p' <<<"$output")
     [ -n "$loader" ]
     needed=$(sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p' <<<"$output" | grep -vxF "$loader" | tr '\n' ' ')
+    read -ra libraries <<<"$needed"
+    unless_brought_by_flags "${libraries[@]}"
     [ "$needed" = "libc.so.6 " ]
 }
 

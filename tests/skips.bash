@@ -52,3 +52,29 @@ unless_allocations_fail() {
         skip "a program built as ${SEQUENCE##*/} is does not see its allocation fail with allocation_fails preloaded (exit status $status), so the fault would fail nothing"
     fi
 }
+
+# unless_brought_by_flags LIBRARY...: skips the case where each LIBRARY
+# that the program needs, but the C library, is needed too by FLAGS_PROBE,
+# a C program that needs nothing, built with the build's flags alone
+# (tests/flags_probe.c): a runtime that the flags link into every program,
+# as clang's SafeStack and XRay do, brings it, not the program's code or how
+# the program is linked. Without FLAGS_PROBE, or such a LIBRARY, nothing is
+# skipped.
+unless_brought_by_flags() {
+    local library brought others=()
+    for library; do
+        if [[ $library != libc.so.6 ]]; then
+            others+=("$library")
+        fi
+    done
+    if [[ -z ${FLAGS_PROBE-} ]] || ((${#others[@]} == 0)); then
+        return 0
+    fi
+    brought=$(readelf --dynamic --wide "$FLAGS_PROBE" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+    for library in "${others[@]}"; do
+        if ! grep -qxF "$library" <<<"$brought"; then
+            return 0
+        fi
+    done
+    skip "${SEQUENCE##*/} needs ${others[*]}, which the build's flags link into every program: ${FLAGS_PROBE##*/}, which needs nothing, needs it too"
+}

@@ -19,3 +19,8 @@ set(profiled
 # A sanitizer's runtime is a library of its own.
 set(sanitized
     "needs no library but the C library and its loader")
+
+# A runtime that the flags link into every program brings a library of its
+# own.
+set(runtime-library
+    "needs no library but the C library and its loader")

@@ -45,6 +45,14 @@ ci_build("no C++ library by clang" LINK_FLAGS -nostdlib++
     STOPS "A GoogleTest program built with this build's flags" "does not work either"
     ARGS -G Ninja ${clang})
 
+# clang's SafeStack and XRay, whose runtimes, linked into every program,
+# bring a library of their own, which skips the case that the program needs
+# no other.
+ci_build("clang SafeStack" FLAGS -fsanitize=safe-stack LINK_FLAGS -fsanitize=safe-stack
+    SKIPS runtime-library ARGS -G Ninja ${clang})
+ci_build("clang XRay" FLAGS -fxray-instrument LINK_FLAGS -fxray-instrument
+    SKIPS runtime-library ARGS -G Ninja ${clang})
+
 # clang's sanitizer coverage and a fuzzer's instrumentation, which the
 # fault libraries go without, as no runtime for them is loaded with them.
 ci_build("clang sanitizer coverage" FLAGS -fsanitize-coverage=trace-pc-guard SKIPS sanitized
