@@ -1,15 +1,21 @@
 // Built and run as the tests are configured, with the build's flags and
 // term_test's heap (heap_fails.cpp): memory taken and given back by malloc,
-// new and new[], and then, once the heap fails, new that throws. Where a
-// runtime that the flags link in serves the heap itself, this does not
-// link, or does not run to its end, as term_test would not. Once the heap
-// fails it ends at once, as the children of term_test's death tests do,
-// since what runs at exit, such as a profile's writer, may need the heap.
+// new and new[], memory that one of the C library's own functions takes
+// and the program gives back, as GoogleTest does with the pattern of each
+// death test's regular expression, and then, once the heap fails, new that
+// throws. Where a runtime that the flags link in or the environment
+// preloads serves the heap itself, as AddressSanitizer's serves strdup,
+// this does not link, or does not run to its end, as term_test would not.
+// Once the heap fails it ends at once, as the children of term_test's death
+// tests do, since what runs at exit, such as a profile's writer, may need
+// the heap.
 
 #include "heap_fails.h"
 
 #include <cstdlib>
 #include <new>
+// strdup is POSIX's, which the C++ headers need not declare.
+#include <string.h> // NOLINT(modernize-deprecated-headers)
 
 int main()
 {
@@ -20,6 +26,10 @@ int main()
     delete one;
     const int *volatile many = new int[7];
     delete[] many;
+    // Called through volatile, so that no optimiser makes it a malloc of
+    // this program's own.
+    char *(*volatile const duplicate)(const char *) = strdup;
+    std::free(duplicate("pattern"));
     failEveryAllocation();
     try {
         one = new int(7);

@@ -24,3 +24,8 @@ set(profiled
 # linked into the program, needs libm.
 set(sanitized
     "needs no library but the C library and its loader")
+
+# A runtime that the flags link into every program brings a library of its
+# own.
+set(runtime-library
+    "needs no library but the C library and its loader")

@@ -39,6 +39,19 @@ ci_step("native toolchain file/same program as plain"
         COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/plain/sequence
                 "${WORK}/native toolchain file/sequence")
 
+# The build type's link flags, which CMake puts before its -pie, where
+# -static-pie is then overruled: the build links as a plain Release build
+# does, with the tests on and off, and the program is the same.
+set(static_pie -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-static-pie)
+ci_build("static-pie in the Release link flags" ARGS -G Ninja ${static_pie})
+ci_build("Release, tests off" NO_TESTS ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF)
+ci_build("static-pie in the Release link flags, tests off" NO_TESTS
+    ARGS -G Ninja ${static_pie} -DBUILD_TESTING=OFF)
+ci_step("static-pie in the Release link flags, tests off/same program as Release"
+        NEEDS "Release, tests off" "static-pie in the Release link flags, tests off"
+        COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK}/Release, tests off/sequence"
+                "${WORK}/static-pie in the Release link flags, tests off/sequence")
+
 ci_build("not position-independent"
     STOPS "The program is built position-independent" -DCMAKE_POSITION_INDEPENDENT_CODE=OFF
     ARGS -G Ninja -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
@@ -46,7 +59,31 @@ ci_build("not position-independent"
 # The C++ library's debug mode, which changes the layout of its types,
 # against the GoogleTest that Debian builds without it.
 ci_build("C++ library's debug mode" CXX_FLAGS -D_GLIBCXX_DEBUG
-    STOPS "GoogleTest, as installed, does not work" -DBUILD_TESTING=OFF ARGS -G Ninja)
+    STOPS "A GoogleTest program built with this build's flags"
+        "GoogleTest, as installed, does not work with -D_GLIBCXX_DEBUG" -DBUILD_TESTING=OFF
+    ARGS -G Ninja)
+
+# Flags that keep the test heap from working stop the configure, naming
+# the flag that the heap works without, wherever it is given: static
+# linking in the build type's link flags and in LDFLAGS, an allocator
+# wrapped, and no exceptions, which the heap throws.
+set(heap "serves its own heap as term_test does")
+ci_build("static in the Release link flags" STOPS ${heap} "Tried again without -static,"
+    ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-static)
+ci_build("static in LDFLAGS" LINK_FLAGS --static STOPS ${heap} "Tried again without --static,"
+    ARGS -G Ninja)
+ci_build("malloc wrapped" LINK_FLAGS -Wl,--wrap=malloc
+    STOPS ${heap} "Tried again without -Wl,--wrap=malloc," ARGS -G Ninja)
+ci_build("no exceptions" CXX_FLAGS -fno-exceptions
+    STOPS ${heap} "Tried again without -fno-exceptions," ARGS -G Ninja)
+
+# A link option that the linker does not know, in the build type's link
+# flags, which no program links with: configure stops, and says that it
+# could not tell which flag it is, as none that it knows to take away is
+# there.
+ci_build("unknown option in the Release link flags"
+    STOPS "so neither would the program" "Configure could not tell which of the build's flags"
+    ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-Wl,--no-such-option)
 
 # Hidden visibility, which the fault libraries keep from hiding what they
 # replace.

@@ -3,6 +3,15 @@
 # Linked by mold: CMakeLists.txt says why each link option is tried
 # before it is kept.
 ci_build(mold LINK_FLAGS -fuse-ld=mold ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release)
+# mold in the link flags of the one configuration of a build of many that
+# is built by default: each configuration keeps the link options that work
+# in it, and its program runs.
+set(mold_release "mold in the Release link flags of a multi-config build")
+ci_build(${mold_release} NO_TESTS
+    ARGS -G "Ninja Multi-Config" -DCMAKE_DEFAULT_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+        -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-fuse-ld=mold)
+ci_step("${mold_release}/runs" NEEDS "${mold_release}"
+        COMMAND ${CMAKE_COMMAND} -E env "${WORK}/${mold_release}/Release/sequence")
 
 # GCC's coverage instrumentation and clang's, as users of gcovr, lcov and
 # llvm-cov build, and the profiles of gprof and of each compiler's
@@ -29,6 +38,21 @@ ci_build("clang profile" FLAGS -fprofile-generate LINK_FLAGS -fprofile-generate
 ci_build("blank path, a=b.gcda" FROM_COPY ARGS -G Ninja -DCMAKE_BUILD_TYPE=Debug)
 
 ci_build(unity ARGS --preset test -DCMAKE_UNITY_BUILD=ON)
+
+# A link without the C++ library, where the GoogleTest program does not
+# link: configure says that a program of the C++ library alone does not
+# either.
+ci_build("no C++ library by clang" LINK_FLAGS -nostdlib++
+    STOPS "A GoogleTest program built with this build's flags" "does not work either"
+    ARGS -G Ninja ${clang})
+
+# clang's SafeStack and XRay, whose runtimes, linked into every program,
+# bring a library of their own, which skips the case that the program needs
+# no other.
+ci_build("clang SafeStack" FLAGS -fsanitize=safe-stack LINK_FLAGS -fsanitize=safe-stack
+    SKIPS runtime-library ARGS -G Ninja ${clang})
+ci_build("clang XRay" FLAGS -fxray-instrument LINK_FLAGS -fxray-instrument
+    SKIPS runtime-library ARGS -G Ninja ${clang})
 
 # clang's sanitizer coverage and a fuzzer's instrumentation, which the
 # fault libraries go without, as no runtime for them is loaded with them.

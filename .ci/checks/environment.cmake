@@ -1,5 +1,5 @@
 # checks: the tests pass whatever the contributor's shell exports
-# needs: libeatmydata1 libjemalloc2
+# needs: libeatmydata1 libjemalloc2 libasan8 libc6-dev
 # The sanitize preset, with the user's own ASAN_OPTIONS and a library that
 # the user preloads, GoogleTest's variables that would filter and shard its
 # cases, bash's that would trace each case, put it in POSIX mode and have
@@ -26,3 +26,17 @@ endif()
 # which the test heap and the fault libraries hand no block of theirs.
 ci_build("jemalloc preloaded by name" ENV LD_PRELOAD=libjemalloc.so.2 ARGS -G Ninja)
 ci_build("jemalloc preloaded by path" ENV LD_PRELOAD=${jemalloc} ARGS -G Ninja)
+
+# AddressSanitizer's runtime preloaded into programs that were built
+# without it, and a loader auditor, each stop the configure, naming the
+# variable, as the test heap does not run to its end with either and does
+# without it. The compiler's own leaks are not reported, as the configure
+# runs it under the preload too, and the auditor traces nothing.
+set(heap "serves its own heap as term_test does")
+ci_build("AddressSanitizer preloaded" ENV LD_PRELOAD=libasan.so.8 ASAN_OPTIONS=detect_leaks=0
+    STOPS ${heap} "Tried again without LD_PRELOAD=libasan.so.8, which the environment sets"
+    ARGS -G Ninja)
+execute_process(COMMAND gcc -print-file-name=audit/sotruss-lib.so OUTPUT_VARIABLE auditor
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+ci_build("loader auditor" ENV LD_AUDIT=${auditor} SOTRUSS_FROMLIST=nothing SOTRUSS_TOLIST=nothing
+    STOPS ${heap} "Tried again without LD_AUDIT=" ARGS -G Ninja)
