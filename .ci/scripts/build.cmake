@@ -19,7 +19,10 @@
 #   skips: the cases that skipped, of the bats suites and of GoogleTest's,
 #     are the build's skips and no others;
 #   every case: the tests were every case that term_test lists, each of
-#     them a test that ran its case, so that tests that ran none fail here;
+#     them a test that ran that term_test and its case and passed, or
+#     skipped as GoogleTest skips, and every bats suite but those that the
+#     build excludes, each a test that ran cases and passed, so that tests
+#     that ran none fail here;
 #   no core: the tests left no core file.
 include(${CMAKE_CURRENT_LIST_DIR}/arguments.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/files.cmake)
@@ -246,7 +249,10 @@ foreach(configuration IN LISTS configurations)
                  "skipped, not named" skipped "named, not skipped" expected)
 
     stage("every case${in}")
-    set(program ${folder}/tests/${configuration}/term_test)
+    set(program ${folder}/tests/term_test)
+    if(configuration)
+        set(program ${folder}/tests/${configuration}/term_test)
+    endif()
     if(NOT EXISTS ${program})
         fail("expected term_test at ${program}; found none.")
     endif()
@@ -267,16 +273,74 @@ foreach(configuration IN LISTS configurations)
             list(APPEND listed ${suite}${CMAKE_MATCH_1})
         endif()
     endforeach()
-    file(STRINGS ${log} tested REGEX "^[0-9]+/[0-9]+ Testing: ")
-    list(TRANSFORM tested REPLACE "^[0-9]+/[0-9]+ Testing: " "")
-    list(REMOVE_ITEM tested program binary run)
-    expect_lists("the tests to be every case that term_test lists" "tested, not listed" tested
-                 "listed, not tested" listed)
-    file(STRINGS ${log} empty REGEX "^\\[==========\\] Running 0 tests")
-    list(LENGTH empty count)
-    if(count GREATER 0)
-        fail("expected each case to run its test; found ${count} that ran none.")
+    if(NOT listed)
+        fail("expected term_test to list cases; found none.")
     endif()
+    # The suites are the bats files of the tree that the build was made
+    # from, each a test named as its file.
+    file(GLOB suites RELATIVE ${source}/tests ${source}/tests/*.bats)
+    list(TRANSFORM suites REPLACE "\\.bats$" "")
+    # Each test of ctest's log, one at a time: its name, its command, which
+    # a disabled test has none of, its output and how it ended. A test ran
+    # where it has a command and ctest says that it passed: not where it
+    # took a test to pass or skip for what it wrote.
+    file(READ ${log} rest)
+    set(tested)
+    set(wrong)
+    while(TRUE)
+        string(FIND "${rest}" " Testing: " at)
+        if(at EQUAL -1)
+            break()
+        endif()
+        math(EXPR at "${at} + 10")
+        string(SUBSTRING "${rest}" ${at} -1 rest)
+        string(FIND "${rest}" "\n" end)
+        string(SUBSTRING "${rest}" 0 ${end} name)
+        string(FIND "${rest}" " Testing: " next)
+        string(SUBSTRING "${rest}" 0 ${next} entry)
+        list(APPEND tested "${name}")
+        string(REGEX MATCH "\nCommand: [^\n]*" command "${entry}")
+        string(FIND "${entry}" "\nTest Passed.\n" passed)
+        string(FIND "${entry}" "\nSkip regular expression found in output." skipped_by_ctest)
+        if(name IN_LIST listed)
+            string(FIND "${command}" "\"${program}\"" runs)
+            string(FIND "${entry}" "\n[ RUN      ] ${name}\n" ran)
+            string(FIND "${entry}" "\n[  SKIPPED ] ${name}" skipped_case)
+            if(runs EQUAL -1)
+                list(APPEND wrong "${name}, which does not run ${program}")
+            elseif(ran EQUAL -1)
+                list(APPEND wrong "${name}, which does not run its case")
+            elseif(passed EQUAL -1 AND NOT (skipped_by_ctest GREATER -1 AND
+                                            skipped_case GREATER -1))
+                list(APPEND wrong "${name}, which neither passed nor skipped as GoogleTest skips")
+            endif()
+        elseif(name IN_LIST suites)
+            if(command STREQUAL "\nCommand: \"\"" OR passed EQUAL -1)
+                list(APPEND wrong "${name}, which did not run and pass")
+            elseif(NOT entry MATCHES "\n1\\.\\.[1-9]")
+                list(APPEND wrong "${name}, which ran no case")
+            endif()
+        endif()
+    endwhile()
+    if(wrong)
+        list(JOIN wrong "\n    " wrong)
+        fail("expected each test to run its case; found these that did not:\n    ${wrong}")
+    endif()
+    # The tests that are neither a case of term_test nor a suite, such as
+    # the program run for the memory check, run as they will.
+    set(cases ${tested})
+    foreach(name IN LISTS tested)
+        if(NOT name IN_LIST listed)
+            list(REMOVE_ITEM cases "${name}")
+        endif()
+    endforeach()
+    expect_lists("the tests to be every case that term_test lists" "tested" cases
+                 "listed, not tested" listed)
+    foreach(suite IN LISTS suites)
+        if(NOT suite IN_LIST tested AND NOT (excluding AND suite MATCHES "${excluding}"))
+            fail("expected the suite ${suite} among the tests; found it not run.")
+        endif()
+    endforeach()
 
     stage("no core${in}")
     file(GLOB_RECURSE cores LIST_DIRECTORIES false ${folder}/core*)
