@@ -36,7 +36,12 @@ macro(stage name)
     message("== ${build}: ${name}")
 endmacro()
 function(fail)
-    string(CONCAT why ${ARGN})
+    # Each piece whole, a semicolon in it too.
+    set(why)
+    math(EXPR last "${ARGC} - 1")
+    foreach(i RANGE ${last})
+        string(APPEND why "${ARGV${i}}")
+    endforeach()
     message(FATAL_ERROR "The build ${build} failed at ${current}: ${why}")
 endfunction()
 
