@@ -127,13 +127,24 @@ if(stages MATCHES "^(configure|all)$" AND stops)
     # begins "CMake Error", then the message, each of its lines indented, up
     # to the first line that is not. CMake wraps a message, so its lines are
     # joined.
+    # It is read a line at a time, as a regular expression over a long
+    # message can overflow CMake's stack.
     string(FIND "\n${errors}" "\nCMake Error" at REVERSE)
     set(error)
     if(at GREATER -1)
-        string(SUBSTRING "${errors}" ${at} -1 error)
-        string(REGEX REPLACE "^[^\n]+" "" error "${error}")
-        string(REGEX MATCH "^(\n( [^\n]*)?)*" error "${error}")
-        string(REGEX REPLACE "[ \n]+" " " error "${error}")
+        string(SUBSTRING "${errors}" ${at} -1 rest)
+        string(FIND "${rest}" "\n" end)
+        while(end GREATER -1)
+            math(EXPR end "${end} + 1")
+            string(SUBSTRING "${rest}" ${end} -1 rest)
+            string(FIND "${rest}" "\n" end)
+            string(SUBSTRING "${rest}" 0 ${end} line)
+            if(NOT (line STREQUAL "" OR line MATCHES "^ "))
+                break()
+            endif()
+            string(APPEND error " ${line}")
+        endwhile()
+        string(REGEX REPLACE "[ ]+" " " error "${error}")
     endif()
     foreach(text IN LISTS stops)
         string(FIND "${error}" "${text}" at)
