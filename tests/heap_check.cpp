@@ -27,8 +27,9 @@ int main()
     const int *volatile many = new int[7];
     delete[] many;
     // Called through volatile, so that no optimiser makes it a malloc of
-    // this program's own.
-    char *(*volatile const duplicate)(const char *) = strdup;
+    // this program's own. clang-tidy 21 takes the function that this points
+    // to for data that could be const, which a function cannot be.
+    char *(*volatile const duplicate)(const char *) = strdup; // NOLINT(misc-const-correctness)
     std::free(duplicate("pattern"));
     failEveryAllocation();
     try {
