@@ -29,6 +29,12 @@ ci_build(Fedora
         -flto=auto -Wl,--build-id=sha1"
     ARGS -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_SHARED_LIBS=ON)
 
+# A build of two configurations, tested in each: each configuration's tests
+# run its own term_test.
+ci_build("Ninja Multi-Config"
+    ARGS -G "Ninja Multi-Config" "-DCMAKE_CONFIGURATION_TYPES=Debug$<SEMICOLON>Release"
+        -DCMAKE_CROSS_CONFIGS=all -DCMAKE_DEFAULT_CONFIGS=all)
+
 # A build that names this system in CMAKE_SYSTEM_NAME, as many a toolchain
 # file does, which makes CMake take the build as cross: it runs its tests, and links the program as the
 # plain build does, byte for byte.

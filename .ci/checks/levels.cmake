@@ -3,14 +3,11 @@
 # getTerm's tests, built by g++ and by clang++ at -O0, -O1, -O2, -O3, -Os
 # and -Og, plain, with AddressSanitizer and with UndefinedBehaviorSanitizer,
 # with warnings as errors, pass: main.cpp says why the frame of getTerm's
-# recursion, which the compiler sizes anew at each level, matters. Each
-# compiler and sanitizer gets one build whose configurations are the
-# levels, so that one configure serves them all; only the function's tests
-# are built and run, in each configuration. The builds' folders have no
-# blank in their paths, where a sanitized Ninja Multi-Config build fails
-# to list term_test's cases.
-set(levels O0 O1 O2 O3 Os Og)
-string(REPLACE ";" "$<SEMICOLON>" configurations "${levels}")
+# recursion, which the compiler sizes anew at each level, matters. Each is a
+# build of its own, whose build type is the level, as a configure tries
+# what it builds in each configuration, so that one folder for all the
+# levels would configure as long as all the builds do, and one after the
+# other; only the function's tests are built and run.
 foreach(compiler g++ clang++)
     foreach(sanitizer "" address undefined)
         set(name ${compiler})
@@ -20,14 +17,12 @@ foreach(compiler g++ clang++)
             set(flags "-fsanitize=${sanitizer} -fno-sanitize-recover=all")
             set(sanitizing CXX_FLAGS ${flags} LINK_FLAGS ${flags})
         endif()
-        set(options -G "Ninja Multi-Config" -DCMAKE_CXX_COMPILER=${compiler}
-            -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "-DCMAKE_CONFIGURATION_TYPES=${configurations}"
-            -DCMAKE_CROSS_CONFIGS=all -DCMAKE_DEFAULT_CONFIGS=all)
-        foreach(level IN LISTS levels)
+        foreach(level O0 O1 O2 O3 Os Og)
             string(TOUPPER ${level} upper)
-            list(APPEND options "-DCMAKE_CXX_FLAGS_${upper}=-${level}")
+            ci_build("${name},-${level}" ${sanitizing} TARGET term_test
+                EXCLUDING "^(program|binary|run)$"
+                ARGS -G Ninja -DCMAKE_CXX_COMPILER=${compiler} -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+                    -DCMAKE_BUILD_TYPE=${level} "-DCMAKE_CXX_FLAGS_${upper}=-${level}")
         endforeach()
-        ci_build(${name} ${sanitizing} TARGET term_test
-            EXCLUDING "^(program|binary|run)$" ARGS ${options})
     endforeach()
 endforeach()
