@@ -7,7 +7,8 @@
 # build of its own, whose build type is the level, as a configure tries
 # what it builds in each configuration, so that one folder for all the
 # levels would configure as long as all the builds do, and one after the
-# other; only the function's tests are built and run.
+# other; only the function's tests, of two sources, are built and run, in
+# two jobs.
 foreach(compiler g++ clang++)
     foreach(sanitizer "" address undefined)
         set(name ${compiler})
@@ -19,7 +20,7 @@ foreach(compiler g++ clang++)
         endif()
         foreach(level O0 O1 O2 O3 Os Og)
             string(TOUPPER ${level} upper)
-            ci_build("${name},-${level}" ${sanitizing} TARGET term_test
+            ci_build("${name},-${level}" ${sanitizing} JOBS 2 TARGET term_test
                 EXCLUDING "^(program|binary|run)$"
                 ARGS -G Ninja -DCMAKE_CXX_COMPILER=${compiler} -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
                     -DCMAKE_BUILD_TYPE=${level} "-DCMAKE_CXX_FLAGS_${upper}=-${level}")
