@@ -1,9 +1,9 @@
 # cmake -P build.cmake -- DECLARATION STAGES: makes the build that
 # DECLARATION, a file that ci_build writes, declares, in the STAGES that it
-# names, "configure", "rest" or "all", and passes where each stage does what the
-# declaration says. Each stage says that it starts, and a failure says
-# which stage failed and why. The stages, each where the declaration asks
-# for it:
+# names, "configure", "rest" or "all", and passes where each stage does
+# what the declaration says. Each stage says that it starts, and a failure
+# says which stage failed and why. The stages, each where the declaration
+# asks for it:
 #   copy: the tree, as it stands, into a folder of the build's own;
 #   configure: cmake -S and -B, with the configure's environment; where
 #     the build is to stop, it passes only where configure fails and the
