@@ -1,4 +1,5 @@
-# Included by .ci/CMakeLists.txt and by the scripts that read the tree.
+# Included by .ci/CMakeLists.txt and by the scripts that read or copy the
+# tree.
 #
 # tree_files(VARIABLE TREE [KIND]) sets VARIABLE to the files of TREE as they
 # stand, each by its path in TREE: where TREE is the top of a git work tree,
@@ -68,4 +69,16 @@ function(tree_files variable tree)
         message(FATAL_ERROR "Expected files ${ARGV2} in ${tree}; found none.")
     endif()
     set(${variable} "${files}" PARENT_SCOPE)
+endfunction()
+
+# copy_tree(TREE FOLDER) copies the files of TREE, as tree_files lists
+# them, with their modes, into FOLDER, made anew.
+function(copy_tree tree folder)
+    tree_files(files ${tree})
+    file(REMOVE_RECURSE "${folder}")
+    file(MAKE_DIRECTORY "${folder}")
+    foreach(file IN LISTS files)
+        get_filename_component(parent "${folder}/${file}" DIRECTORY)
+        file(COPY "${tree}/${file}" DESTINATION "${parent}")
+    endforeach()
 endfunction()
