@@ -115,13 +115,15 @@ endforeach()
 # finds nothing; ctest names each test that it found defects in, with their
 # count, and its exit does not count them. It does so with the checker that
 # the project finds, and with the one that a user names, from a tree and
-# into a folder whose paths hold a blank.
+# into a folder whose paths hold a blank. Under valgrind the cases take
+# about twice as long as a build, so the memory check starts before the
+# builds where it can.
 ci_tool(valgrind valgrind)
 ci_build(memcheck NO_TESTS ARGS -G Ninja)
 ci_build("memcheck, valgrind named" NO_TESTS FROM_COPY
     ARGS -G Ninja -DMEMORYCHECK_COMMAND=${valgrind})
 foreach(build memcheck "memcheck, valgrind named")
-    ci_step("${build}/memcheck" NEEDS "${build}" PROCESSORS ${CI_JOBS} TOOLS ${valgrind}
+    ci_step("${build}/memcheck" NEEDS "${build}" PROCESSORS ${CI_JOBS} COST 20 TOOLS ${valgrind}
             FAILS_ON "Defects: "
             COMMAND ctest --test-dir "${WORK}/${build}" -T memcheck --parallel ${CI_JOBS}
                     --no-tests=error -E "^(program|binary)$")

@@ -4,5 +4,7 @@
 # nor the run workflow changes the test preset's folder, which is built
 # first, in a copy of the tree of the check's own.
 ci_copy(copy)
-ci_step(startup NEEDS copy IN ${WORK}/copy PROCESSORS ${CI_JOBS}
+# It builds three times and runs the benchmark, longer than any build, so it
+# starts before them.
+ci_step(startup NEEDS copy IN ${WORK}/copy PROCESSORS ${CI_JOBS} COST 30
         SCRIPT startup)
