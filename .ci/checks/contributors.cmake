@@ -54,6 +54,10 @@ ci_build("clang SafeStack" FLAGS -fsanitize=safe-stack LINK_FLAGS -fsanitize=saf
 ci_build("clang XRay" FLAGS -fxray-instrument LINK_FLAGS -fxray-instrument
     SKIPS runtime-library ARGS -G Ninja ${clang})
 
+# GCC's split stack, whose code calls a runtime of libgcc_s that the fault
+# libraries go without.
+ci_build("split stack" FLAGS -fsplit-stack LINK_FLAGS -fsplit-stack ARGS -G Ninja)
+
 # clang's sanitizer coverage and a fuzzer's instrumentation, which the
 # fault libraries go without, as no runtime for them is loaded with them.
 ci_build("clang sanitizer coverage" FLAGS -fsanitize-coverage=trace-pc-guard SKIPS sanitized
