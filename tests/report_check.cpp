@@ -5,7 +5,8 @@
 // as it writes it, which is defined, and instrumentation that reports such
 // conversions, as clang's -fsanitize=implicit-conversion does, writes its
 // report on standard error, where the death tests would read it beside the
-// message. So this writes nothing, and exits 0, where nothing reports it.
+// message. So this writes nothing, and exits 0, where nothing reports it,
+// nor writes as every program ends, as AddressSanitizer's coverage does.
 
 #include <array>
 #include <charconv>

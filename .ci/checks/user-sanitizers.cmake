@@ -89,6 +89,17 @@ ci_build("implicit conversions by clang" FLAGS -fsanitize=implicit-conversion
         "Tried again without -fsanitize=implicit-conversion," -DBUILD_TESTING=OFF
     ARGS -G Ninja ${clang})
 
+# AddressSanitizer's coverage, which ASAN_OPTIONS turns on, writes a file
+# and a line on standard error as each program ends: configure stops,
+# naming the variable.
+set(coverage "-fsanitize=address -fsanitize-coverage=trace-pc-guard")
+ci_build("coverage written by ASan at exit" FLAGS ${coverage} LINK_FLAGS ${coverage}
+    ENV ASAN_OPTIONS=coverage=1
+    STOPS "A program that writes a negative number with std::to_chars"
+        "Tried again without ASAN_OPTIONS=coverage=1, which the environment sets,"
+        "SanitizerCoverage: " -DBUILD_TESTING=OFF
+    ARGS -G Ninja ${clang})
+
 # clang's HWAddressSanitizer, which x86-64 programs cannot have, stops the
 # configure, with the tests on and off: clang 14 and 19 link no program
 # with it, clang 21 links one that does not run.
