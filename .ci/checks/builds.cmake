@@ -116,8 +116,8 @@ endforeach()
 # count, and its exit does not count them. It does so with the checker that
 # the project finds, and with the one that a user names, from a tree and
 # into a folder whose paths hold a blank. Under valgrind the cases take
-# about twice as long as a build, so the memory check starts before the
-# builds where it can.
+# longer than a build, so the memory check starts before the builds where
+# it can.
 ci_tool(valgrind valgrind)
 ci_build(memcheck NO_TESTS ARGS -G Ninja)
 ci_build("memcheck, valgrind named" NO_TESTS FROM_COPY
