@@ -73,7 +73,7 @@ ci_build("C++ library's debug mode" CXX_FLAGS -D_GLIBCXX_DEBUG
 # the flag that the heap works without, wherever it is given: static
 # linking in the build type's link flags and in LDFLAGS, an allocator
 # wrapped, and no exceptions, which the heap throws.
-set(heap "serves its own heap as term_test does")
+set(heap "A program that serves its own heap as term_test does")
 ci_build("static in the Release link flags" STOPS ${heap} "Tried again without -static,"
     ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-static)
 ci_build("static in LDFLAGS" LINK_FLAGS --static STOPS ${heap} "Tried again without --static,"
@@ -88,7 +88,8 @@ ci_build("no exceptions" CXX_FLAGS -fno-exceptions
 # could not tell which flag it is, as none that it knows to take away is
 # there.
 ci_build("unknown option in the Release link flags"
-    STOPS "so neither would the program" "Configure could not tell which of the build's flags"
+    STOPS "A small C++ program built with this build's flags does not" "so neither would the program"
+        "Configure could not tell which of the build's flags"
     ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-Wl,--no-such-option)
 
 # Hidden visibility, which the fault libraries keep from hiding what they

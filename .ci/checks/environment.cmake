@@ -32,7 +32,7 @@ ci_build("jemalloc preloaded by path" ENV LD_PRELOAD=${jemalloc} ARGS -G Ninja)
 # variable, as the test heap does not run to its end with either and does
 # without it. The compiler's own leaks are not reported, as the configure
 # runs it under the preload too, and the auditor traces nothing.
-set(heap "serves its own heap as term_test does")
+set(heap "A program that serves its own heap as term_test does")
 ci_build("AddressSanitizer preloaded" ENV LD_PRELOAD=libasan.so.8 ASAN_OPTIONS=detect_leaks=0
     STOPS ${heap} "Tried again without LD_PRELOAD=libasan.so.8, which the environment sets"
     ARGS -G Ninja)

@@ -23,8 +23,8 @@ ci_build("ASan linked in" FLAGS ${static} LINK_FLAGS ${static}
 # that the link no longer takes: configure stops, naming the probe.
 set(static "-fsanitize=undefined -static-libubsan")
 ci_build("UBSan linked in" FLAGS ${static} LINK_FLAGS ${static}
-    STOPS "a program that the tests build, does not work as it is built"
-        "tests/allocation_probe, a program" "Tried again without -static-libubsan,"
+    STOPS "tests/allocation_probe, a program that the tests build, does not work as it is built"
+        "Tried again without -static-libubsan,"
     ARGS -G Ninja)
 ci_build("UBSan linked in, tests off" FLAGS ${static} LINK_FLAGS ${static}
     NO_TESTS ARGS -G Ninja -DBUILD_TESTING=OFF)
@@ -49,7 +49,7 @@ ci_build("Thread in LDFLAGS alone" LINK_FLAGS -fsanitize=thread SKIPS without-me
 # and CXXFLAGS, or in the build type's own flags; MemorySanitizer stops at
 # the GoogleTest program, which is tried first, as it does at a program of
 # the C++ library alone.
-set(heap "serves its own heap as term_test does")
+set(heap "A program that serves its own heap as term_test does")
 set(gtest "A GoogleTest program built with this build's flags")
 ci_build("Thread by g++" FLAGS -fsanitize=thread LINK_FLAGS -fsanitize=thread
     STOPS ${heap} "Tried again without -fsanitize=thread," -DBUILD_TESTING=OFF ARGS -G Ninja)
@@ -76,7 +76,7 @@ ci_build("Thread in the Release flags of a multi-config build" STOPS ${heap} -DB
 # sanitizer, as the program without it runs.
 set(shared "-fsanitize=address -shared-libasan")
 ci_build("ASan's shared runtime by clang" FLAGS ${shared} LINK_FLAGS ${shared}
-    STOPS "so neither would the program"
+    STOPS "A small C++ program built with this build's flags does not" "so neither would the program"
         "the sanitizer that the build asks for (-fsanitize=address)"
     ARGS -G Ninja ${clang})
 
@@ -106,7 +106,7 @@ ci_build("coverage written by ASan at exit" FLAGS ${coverage} LINK_FLAGS ${cover
 set(hwaddress -fsanitize=hwaddress)
 foreach(testing ON OFF)
     ci_build("HWAddress by clang, tests ${testing}" FLAGS ${hwaddress} LINK_FLAGS ${hwaddress}
-        STOPS "so neither would the program"
+        STOPS "A small C++ program built with this build's flags does not" "so neither would the program"
             "the sanitizer that the build asks for (-fsanitize=hwaddress)"
         ARGS -G Ninja ${clang} -DBUILD_TESTING=${testing})
 endforeach()
