@@ -7,7 +7,8 @@
 #   copy: the tree, as it stands, into a folder of the build's own;
 #   configure: cmake -S and -B, with the configure's environment; where
 #     the build is to stop, it passes only where configure fails and the
-#     error that stopped it holds each text of the stop, and ends the build;
+#     error that stopped it begins with the stop's first text and holds
+#     each other, and ends the build;
 #   workflow: cmake --workflow, in place of configure, build and tests,
 #     what it writes kept in FOLDER.workflow.log, FOLDER being build/ and
 #     the workflow's name;
