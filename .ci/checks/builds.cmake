@@ -1,5 +1,5 @@
 # checks: builds as users and distributions make them pass their tests, or stop at configure where the tests cannot work
-# needs: make libjemalloc-dev valgrind
+# needs: make libjemalloc-dev libgoogle-perftools-dev libmimalloc-dev valgrind
 # A plain configure, with no build type, and a Debug one, each with the
 # C++ library's assertions on, as Arch's and Fedora's packages have them:
 # tests/allocation_fails.c says why they matter to the tests.
@@ -101,15 +101,19 @@ ci_build("hidden visibility" FLAGS -fvisibility=hidden ARGS -G Ninja)
 # program's own --as-needed would otherwise drop: the program needs it. The
 # fault that makes allocation fail cannot reach an allocator that the
 # program carries, and the program needs a library beyond the C library.
+# jemalloc is linked both ways, tcmalloc and mimalloc through LDFLAGS.
 set(allocator_skips without-memory "needs no library but the C library and its loader")
 ci_build("jemalloc linked"
     SKIPS ${allocator_skips}
     ARGS -G Ninja "-DCMAKE_CXX_STANDARD_LIBRARIES=-Wl,--no-as-needed -ljemalloc")
-ci_build("jemalloc linked by LDFLAGS" LINK_FLAGS "-Wl,--no-as-needed -ljemalloc"
-    SKIPS ${allocator_skips} ARGS -G Ninja)
-foreach(build "jemalloc linked" "jemalloc linked by LDFLAGS")
-    ci_step("${build}/needs jemalloc" NEEDS "${build}"
-            SCRIPT needs "${WORK}/${build}/sequence" libjemalloc.so.2)
+ci_step("jemalloc linked/needs jemalloc" NEEDS "jemalloc linked"
+        SCRIPT needs "${WORK}/jemalloc linked/sequence" libjemalloc.so)
+foreach(name jemalloc tcmalloc mimalloc)
+    set(build "${name} linked by LDFLAGS")
+    ci_build("${build}" LINK_FLAGS "-Wl,--no-as-needed -l${name}"
+        SKIPS ${allocator_skips} ARGS -G Ninja)
+    ci_step("${build}/needs ${name}" NEEDS "${build}"
+            SCRIPT needs "${WORK}/${build}/sequence" lib${name}.so)
 endforeach()
 
 # ctest -T memcheck runs valgrind on term_test and on the program, and
