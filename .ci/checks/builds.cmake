@@ -88,8 +88,8 @@ ci_build("no exceptions" CXX_FLAGS -fno-exceptions
 # could not tell which flag it is, as none that it knows to take away is
 # there.
 ci_build("unknown option in the Release link flags"
-    STOPS "A small C++ program built with this build's flags does not" "so neither would the program"
-        "Configure could not tell which of the build's flags"
+    STOPS "A small C++ program built with this build's flags does not"
+        "so neither would the program" "Configure could not tell which of the build's flags"
     ARGS -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXE_LINKER_FLAGS_RELEASE=-Wl,--no-such-option)
 
 # Hidden visibility, which the fault libraries keep from hiding what they
